@@ -1,0 +1,22 @@
+// Key presses to calculator keys: Windows virtual-key codes of the Swedish layout's main
+// keyboard and of the numeric keypad.
+#pragma once
+
+#include <optional>
+
+namespace zivra {
+
+inline constexpr int kShiftBit = 1;
+inline constexpr int kCtrlBit = 2;
+inline constexpr int kAltBit = 4;
+
+struct KeyPress {
+  enum class Kind { Key, Close } kind;
+  int index = -1;  // the key for Kind::Key
+  friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+
+// What a key-down with this code and Shift state means; empty when it is ignored.
+std::optional<KeyPress> mapKey(int keyCode, int shift);
+
+}  // namespace zivra

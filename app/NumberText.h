@@ -1,0 +1,17 @@
+// How the displays show a single-precision value: at most 7 significant digits, correctly
+// rounded from the value's exact binary value, the locale's decimal separator, "-" as the
+// minus sign and no digit grouping.
+//
+// The form follows C's %.7G: positional from 0.0001 up to below 10 000 000 (after rounding),
+// exponent form ("E", sign, at least two digits) outside that range. So one thirtieth shows as
+// 0,03333333 and 0.00005 as 5E-05.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zivra {
+
+std::string numberText(float value, std::string_view decimalSeparator);
+
+}  // namespace zivra

@@ -1,0 +1,16 @@
+// The background colours of the window and of the two key groups.
+#pragma once
+
+#include "app/appearance/Layout.h"
+#include "platform/Platform.h"
+
+namespace zivra {
+
+inline constexpr int kColourDialogFlags = 3;  // open with the start colour, fully open
+inline constexpr int kCancelErrorNumber = 32755;
+
+// menBakgrund(index): 0 the window, 1 the digit keys, 2 the operator keys, each through the
+// colour dialog; 3 back to the design colours.
+void menBakgrund_Click(Platform& platform, const DesignMetrics& design, int index);
+
+}  // namespace zivra

@@ -1,0 +1,138 @@
+#include "app/appearance/Layout.h"
+
+#include <array>
+#include <cmath>
+
+#include "app/KeyTable.h"
+#include "app/frmZivraDef.h"
+
+namespace zivra {
+namespace {
+
+std::int32_t wholeTwips(float v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+
+// The key grid, row by row; -1 marks an empty place.
+constexpr int kColumns = 5;
+constexpr std::array<std::array<int, kColumns>, 4> kGrid{{
+    {7, 8, 9, kKeyAdd, kKeyClear},
+    {4, 5, 6, kKeySubtract, kKeyBackspace},
+    {1, 2, 3, kKeyMultiply, -1},
+    {0, kKeyComma, kKeyEquals, kKeyDivide, -1},
+}};
+
+// Design length D scaled to size s: the product as a 32-bit integer, the quotient in double,
+// kept as a single-precision length with its fraction.
+float scaled(std::int32_t design, std::int32_t size, std::int32_t designSize) {
+  const std::int32_t product = size * design;
+  return static_cast<float>(static_cast<double>(product) / static_cast<double>(designSize));
+}
+
+}  // namespace
+
+DesignMetrics SparaOriginal(const Platform& p) {
+  DesignMetrics d;
+  d.OrigKnappBredd = wholeTwips(p.metric(key(0), Metric::Width));
+  d.OrigTextBredd = wholeTwips(p.metric(kTxtZivra, Metric::Width));
+  d.OrigTextHoejd = wholeTwips(p.metric(kTxtZivra, Metric::Height));
+  d.OrigResultatBredd = wholeTwips(p.metric(kTxtResultat, Metric::Width));
+  d.OrigResultatHoejd = wholeTwips(p.metric(kTxtResultat, Metric::Height));
+  d.Marginal = wholeTwips(p.metric(kFraText, Metric::Top));
+  // 15.75 points become 16, so that size 16 reproduces the design exactly.
+  d.OrigTeckenstorlek = static_cast<std::int32_t>(std::nearbyint(p.fontSize(kTxtZivra)));
+  d.OrigBakgrund = p.backColor(kForm);
+  d.OrigKnappBakgrund = p.backColor(key(0));
+  return d;
+}
+
+void AendraStorlek(Platform& p, const DesignMetrics& o, std::int32_t size) {
+  auto get = [&](Control c, Metric m) { return static_cast<double>(p.metric(c, m)); };
+  auto set = [&](Control c, Metric m, double v) { p.setMetric(c, m, static_cast<float>(v)); };
+  const auto scale = [&](std::int32_t design) { return scaled(design, size, o.OrigTeckenstorlek); };
+
+  p.setFontSize(kTxtZivra, size);
+  p.setFontSize(kTxtResultat, size);
+  for (int i = 0; i < kKeyCount; ++i) p.setFontSize(key(i), size);
+
+  p.setMetric(kTxtZivra, Metric::Width, scale(o.OrigTextBredd));
+  p.setMetric(kFraText, Metric::Width, p.metric(kTxtZivra, Metric::Width));
+  p.setMetric(kTxtZivra, Metric::Height, scale(o.OrigTextHoejd));
+  p.setMetric(kFraText, Metric::Height, p.metric(kTxtZivra, Metric::Height));
+  p.setMetric(kFraText, Metric::Left, static_cast<float>(o.Marginal));
+
+  p.setMetric(kTxtResultat, Metric::Width, scale(o.OrigResultatBredd));
+  p.setMetric(kFraResultat, Metric::Width, p.metric(kTxtResultat, Metric::Width));
+  p.setMetric(kTxtResultat, Metric::Height, scale(o.OrigResultatHoejd));
+  p.setMetric(kFraResultat, Metric::Height, p.metric(kTxtResultat, Metric::Height));
+
+  for (int i = 0; i < kKeyCount; ++i) {
+    p.setMetric(key(i), Metric::Width, scale(o.OrigKnappBredd));
+    p.setMetric(key(i), Metric::Height, p.metric(key(i), Metric::Width));
+  }
+
+  // Five keys and four gaps span the display; the gap is the one whole-number quantity.
+  const std::int32_t g = static_cast<std::int32_t>(
+      std::nearbyint((get(kTxtZivra, Metric::Width) - 5 * get(key(0), Metric::Width)) / 4));
+
+  const Control first = key(kGrid[0][0]);
+  for (std::size_t row = 0; row < kGrid.size(); ++row) {
+    for (int col = 0; col < kColumns; ++col) {
+      const int index = kGrid[row][col];
+      if (index < 0) continue;
+      const Control k = key(index);
+      if (row == 0 && col == 0) {
+        set(k, Metric::Top, get(kFraText, Metric::Height) + o.Marginal + g);
+        set(k, Metric::Left, o.Marginal);
+      } else if (row == 0) {
+        set(k, Metric::Top, get(first, Metric::Top));
+        set(k, Metric::Left,
+            get(key(kGrid[0][col - 1]), Metric::Left) + get(first, Metric::Width) + g);
+      } else if (col == 0) {
+        set(k, Metric::Top, get(key(kGrid[row - 1][0]), Metric::Top) +
+                                get(first, Metric::Height) + g);
+        set(k, Metric::Left, get(first, Metric::Left));
+      } else {
+        set(k, Metric::Top, get(key(kGrid[row][0]), Metric::Top));
+        set(k, Metric::Left, get(key(kGrid[0][col]), Metric::Left));
+      }
+    }
+  }
+
+  set(kFraResultat, Metric::Top, get(key(0), Metric::Top) + get(key(0), Metric::Height) + g);
+
+  const double t = p.twipsPerPixelY();
+  const std::int32_t border = p.systemMetric(SM_CYBORDER);
+  set(kForm, Metric::Width, get(kFraText, Metric::Width) + 2 * o.Marginal + 2 * t * border);
+
+  const double k = get(key(0), Metric::Height);
+  const double h = get(kFraText, Metric::Height);
+  const double r = get(kFraResultat, Metric::Height);
+  const std::int32_t bar =
+      2 * p.systemMetric(SM_CYBORDER) + p.systemMetric(SM_CYCAPTION) + p.systemMetric(SM_CYMENU);
+  const double n = t * bar;
+  // The strip lies inside the window exactly when its menu item is checked.
+  if (p.checked(kMenPaagaaende)) {
+    set(kForm, Metric::Height, 4 * k + (2 * o.Marginal + 5 * g) + h + r + n);
+  } else {
+    set(kForm, Metric::Height, 4 * k + (2 * o.Marginal + 4 * g) + h + n);
+  }
+}
+
+std::int16_t fontSizeForMenu(int index, std::int16_t current) {
+  switch (index) {
+    case 0: return 16;
+    case 1: return 24;
+    case 2: return 32;
+    case 3: return 48;
+    case 4: return static_cast<std::int16_t>(current + 1);
+    case 5: return static_cast<std::int16_t>(current - 1);
+    default: return current;
+  }
+}
+
+void enableFontSizeMenu(Platform& p, std::int16_t t) {
+  const std::array<bool, 6> on{t != 16, t != 24, t != 32, t != 48, t < kMaxFontSize,
+                               t > kMinFontSize};
+  for (int i = 0; i < 6; ++i) p.setEnabled(Control{kMenTstrl, i}, on[i]);
+}
+
+}  // namespace zivra

@@ -1,0 +1,188 @@
+#include "app/frmZivra.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/KeyAvailability.h"
+#include "app/KeyTable.h"
+#include "app/KeyboardMap.h"
+#include "app/NumberText.h"
+#include "app/Version.h"
+#include "app/about/frmOm.h"
+#include "app/appearance/Colours.h"
+#include "app/appearance/Strip.h"
+#include "app/frmZivraDef.h"
+
+namespace zivra {
+
+const FormDef& frmZivra::definition() { return frmZivraDefinition(); }
+
+std::string frmZivra::numberText(float value) const {
+  return zivra::numberText(value, platform_.decimalSeparator());
+}
+
+void frmZivra::comSiffra_Click(int index) {
+  // The keyboard can name a disabled key; a disabled key does nothing at all.
+  if (!platform_.enabled(key(index))) return;
+  // After an error the display stays white, not the system colour, for the window's life.
+  if (platform_.backColor(kTxtZivra) == kPureRed) platform_.setBackColor(kTxtZivra, kWhite);
+
+  CalculatorState& s = state_;
+  if (index >= 0 && index <= 9) {
+    if (s.NyInmatning) {
+      s.Inmatning.clear();
+      s.NyInmatning = false;
+    }
+    if (s.Inmatning.size() >= 10) {
+      platform_.beep();
+    } else {
+      s.Inmatning += static_cast<char>('0' + index);
+      platform_.setText(kTxtZivra, s.Inmatning);
+    }
+    UpdateStrip();
+  } else if (index == kKeyComma) {
+    // The comma leaves NyInmatning alone: after "=" it is appended to the shown result.
+    if (s.Inmatning.size() >= 9) {
+      platform_.beep();
+    } else {
+      s.Inmatning += ',';
+      platform_.setText(kTxtZivra, s.Inmatning);
+    }
+    UpdateStrip();
+  } else if (index >= kKeyAdd && index <= kKeyDivide) {
+    s.NyInmatning = false;
+    s.Summa = Beraekna(s, s.Inmatning);
+    if (s.Fel) {
+      EnterErrorState();
+    } else {
+      s.Operator = platform_.text(key(index));
+      platform_.setText(kTxtZivra, "");
+      s.Inmatning.clear();
+      platform_.setText(kTxtResultat, numberText(s.Summa) + s.Operator);
+    }
+  } else if (index == kKeyEquals) {
+    s.Summa = Beraekna(s, s.Inmatning);
+    if (s.Fel) {
+      EnterErrorState();
+    } else {
+      s.Operator.clear();
+      const std::string shown = numberText(s.Summa);
+      platform_.setText(kTxtZivra, shown);
+      // The shown result, not the unrounded sum, is what a following operator continues from.
+      s.Inmatning = shown;
+      s.NyInmatning = true;
+      platform_.setText(kTxtResultat, platform_.text(kTxtResultat) + "=" + shown);
+    }
+  } else if (index == kKeyClear) {
+    s.NyInmatning = false;
+    s.Summa = 0;
+    s.Operator.clear();
+    platform_.setText(kTxtZivra, "");
+    s.Inmatning.clear();
+    platform_.setText(kTxtResultat, "");
+  } else if (index == kKeyBackspace) {
+    if (!s.Inmatning.empty()) s.Inmatning.pop_back();
+    platform_.setText(kTxtZivra, s.Inmatning);
+    UpdateStrip();
+  }
+  AktiveraKnappar(platform_, s, index);
+}
+
+void frmZivra::UpdateStrip() {
+  const CalculatorState& s = state_;
+  if (s.Operator.empty()) {
+    platform_.setText(kTxtResultat, s.Inmatning);
+  } else {
+    platform_.setText(kTxtResultat, numberText(s.Summa) + s.Operator + s.Inmatning);
+  }
+}
+
+void frmZivra::EnterErrorState() {
+  // The calculation restarts from 0 with nothing pending.
+  state_.Summa = 0;
+  state_.Operator.clear();
+  platform_.setBackColor(kTxtZivra, kPureRed);
+  platform_.setText(kTxtZivra, "Error");
+  state_.Inmatning.clear();
+  platform_.setText(kTxtResultat, "Felaktig beräkning");
+}
+
+void frmZivra::KeyDown(int keyCode, int shift) {
+  const std::optional<KeyPress> press = mapKey(keyCode, shift);
+  if (press && press->kind == KeyPress::Kind::Key) comSiffra_Click(press->index);
+  // The key itself goes on to the focused key, so Enter or Space then works "=" (or "0").
+  platform_.setFocus(key(platform_.enabled(key(kKeyEquals)) ? kKeyEquals : 0));
+  if (press && press->kind == KeyPress::Kind::Close) Avsluta();
+}
+
+void frmZivra::Avsluta() { platform_.unload(kForm); }
+
+void frmZivra::Load() {
+  platform_.setText(kForm, kAppTitle);
+  orig_ = SparaOriginal(platform_);
+  std::int32_t left = -1, top = -1;
+  licenser_.HaemtaInstaellningar(platform_, left, top, orig_.OrigBakgrund,
+                                 orig_.OrigKnappBakgrund);
+  AendraStorlek(platform_, orig_, licenser_.Teckenstorlek);
+
+  // A stored position is pulled back so that the whole window is on the screen.
+  auto place = [&](Metric edge, float screen, Metric size, std::int32_t stored) {
+    const float last = static_cast<float>(static_cast<double>(screen) -
+                                          static_cast<double>(platform_.metric(kForm, size)));
+    const float wanted = static_cast<float>(stored);
+    if (stored >= 0 && last >= wanted) platform_.setMetric(kForm, edge, wanted);
+    else if (stored < 0) platform_.setMetric(kForm, edge, 0);
+    else platform_.setMetric(kForm, edge, last);
+  };
+  place(Metric::Left, platform_.screenWidth(), Metric::Width, left);
+  place(Metric::Top, platform_.screenHeight(), Metric::Height, top);
+
+  state_ = CalculatorState{};
+  platform_.setBackColor(kFraText, platform_.backColor(kForm));
+  platform_.setTopmost(kForm);
+  comSiffra_Click(kKeyClear);
+}
+
+void frmZivra::Unload() {
+  try {
+    licenser_.SparaInstaellningar(platform_);
+  } catch (const std::exception& e) {
+    // The window closes all the same; the settings stored before stay as they were.
+    saveFailure_ = e.what();
+    std::fprintf(stderr, "zivra: the settings could not be saved: %s\n", e.what());
+    platform_.messageBox("Inställningarna kunde inte sparas.", kMbInformation, kAppTitle);
+  }
+}
+
+void frmZivra::menOmMiniraeknare_Click() {
+  // Whole twips, halves to even, so that the window comes back exactly where it was.
+  const float left = std::nearbyint(platform_.metric(kForm, Metric::Left));
+  const float top = std::nearbyint(platform_.metric(kForm, Metric::Top));
+  platform_.setMetric(kForm, Metric::Left, -platform_.metric(kForm, Metric::Width));
+  platform_.setMetric(kForm, Metric::Top, -platform_.metric(kForm, Metric::Height));
+  frmOm about(platform_);
+  platform_.showModal(frmOm::definition(), about);
+  platform_.setMetric(kForm, Metric::Left, left);
+  platform_.setMetric(kForm, Metric::Top, top);
+}
+
+void frmZivra::Click(Control source) {
+  if (source.name == kComSiffra) {
+    comSiffra_Click(source.index);
+  } else if (source.name == kMenStaeng.name) {
+    platform_.unload(kForm);
+  } else if (source.name == kMenInstaellning.name) {
+    enableFontSizeMenu(platform_, licenser_.Teckenstorlek);
+  } else if (source.name == kMenTstrl) {
+    licenser_.Teckenstorlek = fontSizeForMenu(source.index, licenser_.Teckenstorlek);
+    AendraStorlek(platform_, orig_, licenser_.Teckenstorlek);
+  } else if (source.name == kMenPaagaaende.name) {
+    menPaagaaende_beraekning_Click(platform_);
+  } else if (source.name == kMenBakgrund) {
+    menBakgrund_Click(platform_, orig_, source.index);
+  } else if (source.name == kMenOmMiniraeknare.name) {
+    menOmMiniraeknare_Click();
+  }
+}
+
+}  // namespace zivra

@@ -1,0 +1,56 @@
+// The main window: the key pad's handler, the keyboard, the menu commands, start-up and
+// shut-down. Where each concern lives:
+//   key handling and the strip text .......... frmZivra.cpp (comSiffra_Click)
+//   evaluation ............................... Calculator.cpp (Beraekna)
+//   number text / leading number ............. NumberText.cpp / LeadingNumber.cpp
+//   key availability ......................... KeyAvailability.cpp (AktiveraKnappar)
+//   keyboard map ............................. KeyboardMap.cpp
+//   layout, strip, colours ................... appearance/
+//   settings and Teckenstorlek ............... settings/modLicenser.cpp
+//   About box and System Information ......... about/frmOm.cpp
+#pragma once
+
+#include <string>
+
+#include "app/Calculator.h"
+#include "app/appearance/Layout.h"
+#include "app/settings/modLicenser.h"
+#include "platform/Platform.h"
+
+namespace zivra {
+
+class frmZivra : public FormEvents {
+ public:
+  explicit frmZivra(Platform& platform) : platform_(platform) {}
+
+  static const FormDef& definition();
+
+  void Load() override;
+  void Unload() override;
+  void KeyDown(int keyCode, int shift) override;
+  void Click(Control source) override;
+
+  // The key handler: a click on comSiffra(index), a mapped key press, and start-up's "C".
+  void comSiffra_Click(int index);
+
+  const CalculatorState& state() const { return state_; }
+  const modLicenser& licenser() const { return licenser_; }
+  const DesignMetrics& design() const { return orig_; }
+  // Set when saving the settings at exit failed: what went wrong.
+  const std::string& saveFailure() const { return saveFailure_; }
+
+ private:
+  void Avsluta();
+  void UpdateStrip();
+  void EnterErrorState();
+  void menOmMiniraeknare_Click();
+  std::string numberText(float value) const;
+
+  Platform& platform_;
+  CalculatorState state_;
+  DesignMetrics orig_;
+  modLicenser licenser_;
+  std::string saveFailure_;
+};
+
+}  // namespace zivra

@@ -1,0 +1,28 @@
+// The main window as designed: controls, key pad and menu tree.
+#pragma once
+
+#include "platform/FormDef.h"
+#include "platform/Platform.h"
+
+namespace zivra {
+
+// Names of the main window and its controls, spelled once.
+inline constexpr std::string_view kFrmZivra = "frmZivra";
+inline constexpr Control kForm{kFrmZivra};
+inline constexpr Control kFraText{"fraText"};
+inline constexpr Control kTxtZivra{"txtZivra"};
+inline constexpr Control kFraResultat{"fraResultat"};
+inline constexpr Control kTxtResultat{"txtResultat"};
+inline constexpr std::string_view kComSiffra = "comSiffra";
+constexpr Control key(int index) { return Control{kComSiffra, index}; }
+
+inline constexpr std::string_view kMenTstrl = "menTstrl";
+inline constexpr std::string_view kMenBakgrund = "menBakgrund";
+inline constexpr Control kMenStaeng{"menStaeng"};
+inline constexpr Control kMenInstaellning{"menInstaellning"};
+inline constexpr Control kMenPaagaaende{"menPaagaaende_beraekning"};
+inline constexpr Control kMenOmMiniraeknare{"menOmMiniraeknare"};
+
+const FormDef& frmZivraDefinition();
+
+}  // namespace zivra

@@ -1,0 +1,112 @@
+// The one interface through which the calculator reaches the window system. Controls are
+// addressed as the window definitions name them: by name and, in a control array, by index.
+// Lengths are twips in single precision and read back exactly as set; drawing may round them.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/FormDef.h"
+#include "platform/Registry.h"
+
+namespace zivra {
+
+struct Control {
+  std::string_view name;
+  int index = -1;
+  friend bool operator==(const Control&, const Control&) = default;
+};
+
+enum class Metric { Left, Top, Width, Height };
+
+// Windows' GetSystemMetrics indices that the layout reads.
+inline constexpr int SM_CYCAPTION = 4;
+inline constexpr int SM_CYBORDER = 6;
+inline constexpr int SM_CYMENU = 15;
+
+// Message box styles, as the Windows message box takes them.
+inline constexpr int kMbOkOnly = 0;
+inline constexpr int kMbInformation = 64;
+
+// A failure of the window system, with its error number where it has one.
+class PlatformError : public std::runtime_error {
+ public:
+  PlatformError(int number, const std::string& what) : std::runtime_error(what), number_(number) {}
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+// The events of one form, as its handlers receive them.
+class FormEvents {
+ public:
+  virtual ~FormEvents() = default;
+  virtual void Load() {}
+  // Runs once when the form is unloaded, whatever closed it.
+  virtual void Unload() {}
+  // Key code is a Windows virtual-key code; shift is 1 Shift, 2 Ctrl, 4 Alt.
+  virtual void KeyDown(int /*keyCode*/, int /*shift*/) {}
+  // A click on a push button or a menu item; a top-level menu "clicks" when it opens.
+  virtual void Click(Control /*source*/) {}
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Properties of controls. A form itself is addressed by its name.
+  virtual float metric(Control c, Metric m) const = 0;
+  virtual void setMetric(Control c, Metric m, float twips) = 0;
+  virtual Colour backColor(Control c) const = 0;
+  virtual void setBackColor(Control c, Colour colour) = 0;
+  // Text of a text box; caption of a push button, label, menu item or form.
+  virtual std::string text(Control c) const = 0;
+  virtual void setText(Control c, std::string_view text) = 0;
+  virtual bool enabled(Control c) const = 0;
+  virtual void setEnabled(Control c, bool on) = 0;
+  virtual bool checked(Control c) const = 0;
+  virtual void setChecked(Control c, bool on) = 0;
+  virtual double fontSize(Control c) const = 0;  // points
+  virtual void setFontSize(Control c, double points) = 0;
+  virtual void setFocus(Control c) = 0;
+  // Gives a picture box or form the icon of another form.
+  virtual void copyIcon(Control from, Control to) = 0;
+
+  // Windows.
+  // Keeps the form above all ordinary windows (SetWindowPos with HWND_TOPMOST).
+  virtual void setTopmost(Control form) = 0;
+  // Closes the form; its Unload handler runs once.
+  virtual void unload(Control form) = 0;
+  // Creates the form, runs its Load handler, shows it modally; returns when it is unloaded.
+  virtual void showModal(const FormDef& form, FormEvents& events) = 0;
+
+  // Services.
+  virtual void beep() = 0;
+  virtual void messageBox(std::string_view text, int style, std::string_view title) = 0;
+  virtual float screenWidth() const = 0;   // twips
+  virtual float screenHeight() const = 0;  // twips
+  virtual float twipsPerPixelY() const = 0;
+  virtual int systemMetric(int index) const = 0;  // pixels
+  virtual std::string decimalSeparator() const = 0;
+
+  // The colour dialog, opened with a start colour; returns the chosen colour, or the start
+  // colour unchanged when the user cancels. Throws PlatformError when it cannot be shown.
+  virtual Colour chooseColour(Colour start, int flags) = 0;
+
+  // Per-user settings: text values by application, section and key.
+  virtual std::string getSetting(std::string_view app, std::string_view section,
+                                 std::string_view key, std::string_view fallback) = 0;
+  virtual void saveSetting(std::string_view app, std::string_view section, std::string_view key,
+                           std::string_view value) = 0;
+  // Makes the saved values durable as one change; throws PlatformError when that fails.
+  virtual void commitSettings() = 0;
+
+  virtual Registry& registry() = 0;
+  // Starts the program at exactly this path, with no arguments and no shell.
+  virtual bool startProgram(std::string_view path) = 0;
+  virtual bool fileExists(std::string_view path) const = 0;
+};
+
+}  // namespace zivra

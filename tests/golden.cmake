@@ -1,0 +1,21 @@
+# Runs the replay tool on one golden input (options on the file's first line after "#!")
+# and compares its output with the expected file.
+file(STRINGS ${INPUT} first LIMIT_COUNT 1)
+set(args "")
+if(first MATCHES "^#!(.*)")
+  separate_arguments(args UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+file(READ ${INPUT} content)
+string(REGEX REPLACE "^#![^\n]*\n" "" content "${content}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/golden_input.txt "${content}")
+execute_process(COMMAND ${REPLAY} ${args}
+  INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/golden_input.txt
+  OUTPUT_VARIABLE actual RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "replay exited with ${rc}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/golden_actual.txt "${actual}")
+  message(FATAL_ERROR "output differs from ${EXPECTED}; actual output:\n${actual}")
+endif()

@@ -1,0 +1,185 @@
+#include "tools/replay/Replay.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "app/KeyTable.h"
+#include "app/NumberText.h"
+#include "app/frmZivra.h"
+#include "app/frmZivraDef.h"
+#include "platform/memory/MemoryPlatform.h"
+
+namespace zivra {
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct Options {
+  bool numberText = false;
+  std::string separator = ",";
+};
+
+struct KeyDownToken {
+  int code = 0;
+  int shift = 0;
+};
+
+std::optional<int> decimal(std::string_view s) {
+  if (s.empty()) return std::nullopt;
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc{} || ptr != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+// "k<code>" or "k<code>+<shift>", both decimal.
+std::optional<KeyDownToken> keyDownToken(std::string_view token) {
+  if (token.size() < 2 || token[0] != 'k') return std::nullopt;
+  token.remove_prefix(1);
+  const std::size_t plus = token.find('+');
+  std::optional<int> code = decimal(token.substr(0, plus));
+  if (!code) return std::nullopt;
+  KeyDownToken k{*code, 0};
+  if (plus != std::string_view::npos) {
+    std::optional<int> shift = decimal(token.substr(plus + 1));
+    if (!shift) return std::nullopt;
+    k.shift = *shift;
+  }
+  return k;
+}
+
+std::optional<int> keyWithCaption(std::string_view token) {
+  for (const KeyDef& k : kKeys)
+    if (k.caption == token) return k.index;
+  return std::nullopt;
+}
+
+std::string hex8(Colour c) {
+  char buf[9];
+  std::snprintf(buf, sizeof buf, "%08X", static_cast<std::uint32_t>(c));
+  return buf;
+}
+
+std::string_view trimmed(std::string_view s) {
+  const char* blanks = " \t\r";
+  const std::size_t first = s.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+// One line: a freshly started calculator worked by the line's tokens. Returns false, with the
+// bad token, when a token is not understood.
+bool replayLine(std::string_view line, const Options& options, std::ostream& out,
+                std::string& badToken) {
+  MemoryPlatform platform;
+  platform.setDecimalSeparator(options.separator);
+  frmZivra form(platform);
+  platform.load(frmZivra::definition(), form);
+
+  std::istringstream tokens{std::string(line)};
+  std::string token;
+  bool closed = false;
+  while (!closed && tokens >> token) {
+    if (std::optional<int> index = keyWithCaption(token)) {
+      platform.click(key(*index));
+    } else if (std::optional<KeyDownToken> k = keyDownToken(token)) {
+      platform.keyDown(k->code, k->shift);
+      closed = !platform.isLoaded(kFrmZivra);
+    } else {
+      badToken = token;
+      return false;
+    }
+  }
+
+  out << platform.text(kTxtZivra) << '\t' << platform.text(kTxtResultat) << '\t'
+      << hex8(platform.backColor(kTxtZivra)) << '\t';
+  for (int i = 0; i < kKeyCount; ++i) out << (platform.enabled(key(i)) ? '1' : '0');
+  const std::optional<Control> focus = platform.focus();
+  out << '\t' << (focus && focus->name == kComSiffra ? focus->index : -1) << '\t'
+      << platform.beeps() << '\t' << (closed ? "closed" : "open") << '\n';
+  return true;
+}
+
+std::optional<float> floatFromHex(std::string_view s) {
+  if (s.size() != 8) return std::nullopt;
+  std::uint32_t bits = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), bits, 16);
+  if (ec != std::errc{} || ptr != s.data() + s.size()) return std::nullopt;
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+int numberTextMode(const Options& options, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::optional<float> value = floatFromHex(trimmed(line));
+    if (!value) {
+      out.flush();
+      err << "error: not a bit pattern of 8 hexadecimal digits: " << line << '\n';
+      return kUsageError;
+    }
+    out << (std::isfinite(*value) ? numberText(*value, options.separator) : "-") << '\n';
+  }
+  return 0;
+}
+
+int keySequenceMode(const Options& options, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+  std::string line;
+  while (std::getline(in, line)) {
+    std::string bad;
+    if (!replayLine(trimmed(line), options, out, bad)) {
+      out.flush();
+      err << "error: unknown token " << bad << '\n';
+      return kUsageError;
+    }
+  }
+  return 0;
+}
+
+// The length in bytes of one UTF-8 character at the start of s, or 0.
+std::size_t oneCharacter(std::string_view s) {
+  if (s.empty()) return 0;
+  const unsigned char lead = static_cast<unsigned char>(s[0]);
+  const std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
+                      : (lead >> 3) == 30 ? 4 : 0;
+  return n <= s.size() ? n : 0;
+}
+
+}  // namespace
+
+int runReplay(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+  Options options;
+  for (const std::string& arg : args) {
+    constexpr std::string_view kSeparator = "--separator=";
+    if (arg == "--number-text") {
+      options.numberText = true;
+    } else if (arg.starts_with(kSeparator)) {
+      const std::string_view sep = std::string_view(arg).substr(kSeparator.size());
+      if (sep.empty() || oneCharacter(sep) != sep.size()) {
+        err << "error: --separator takes one character\n";
+        return kUsageError;
+      }
+      options.separator = std::string(sep);
+    } else {
+      err << "error: unknown option " << arg << '\n';
+      return kUsageError;
+    }
+  }
+  const int status = options.numberText ? numberTextMode(options, in, out, err)
+                                        : keySequenceMode(options, in, out, err);
+  out.flush();
+  return status;
+}
+
+}  // namespace zivra
