@@ -1,0 +1,156 @@
+// The evaluation: reading the entry, one single-precision operation, and its errors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Fixture.h"
+#include "app/Calculator.h"
+#include "app/LeadingNumber.h"
+
+namespace zivra::test {
+namespace {
+
+struct Row {
+  const char* name;
+  const char* keys;
+  const char* display;
+};
+
+constexpr Row kRows[] = {
+    {"PointOnePlusPointTwo", "0,1 + 0,2 =", "0,3"},
+    {"OneThird", "1 / 3 =", "0,3333333"},
+    {"TwoThirds", "2 / 3 =", "0,6666667"},
+    {"ChainKeepsUnroundedThird", "1 / 3 * 3 =", "1"},
+    {"ContinuesFromShownText", "1 / 3 = * 3 =", "0,9999999"},
+    {"Negative", "3 - 5 =", "-2"},
+    {"DivisionByZero", "5 / 0 =", "Error"},
+    {"ZeroByZero", "0 / 0 =", "Error"},
+    {"TenNinesSquared", "9999999999 * 9999999999 =", "1E+20"},
+    {"TenNinesCubed", "9999999999 * 9999999999 = * 9999999999 =", "1E+30"},
+    {"Overflow", "9999999999 * 9999999999 = * 9999999999 = * 9999999999 =", "Error"},
+    {"OverflowOnOperator", "9999999999 * 9999999999 = * 9999999999 = * 9999999999 *", "Error"},
+    {"NearestFloat", "16777217 =", "1,677722E+07"},
+    {"Tiny", "0,00000001 * 0,00000001 =", "1E-16"},
+    {"Tinier", "0,00000001 * 0,00000001 = * 0,00000001 =", "1E-24"},
+    {"Subnormal",
+     "0,00000001 * 0,00000001 = * 0,00000001 = * 0,00000001 = * 0,00000001 =",
+     "9,999946E-41"},
+    {"UnderflowIsNoError",
+     "0,00000001 * 0,00000001 = * 0,00000001 = * 0,00000001 = * 0,00000001 = * 0,00000001 =",
+     "0"},
+    {"ExponentTextReadsBack", "12345678 = + 2 =", "1,234568E+07"},
+    {"TrailingComma", "5, =", "5"},
+    // A comma can begin an entry only after an error on "=".
+    {"CommaAlone", "1 / 0 = , =", "0"},
+    {"SecondCommaEndsTheNumber", "2,5 = , * 2 =", "5"},
+    {"RightOperandOfSubtraction", "2 - 7 =", "-5"},
+    {"RightOperandOfDivision", "1 / 4 =", "0,25"},
+};
+
+class Evaluation : public testing::TestWithParam<Row> {};
+
+TEST_P(Evaluation, Shows) {
+  Calculator calc;
+  calc.keys(GetParam().keys);
+  EXPECT_EQ(calc.display(), GetParam().display);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, Evaluation, testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Evaluation, ExponentTextReadsBackAsItsValue) {
+  CalculatorState s;
+  EXPECT_EQ(Beraekna(s, "1,234568E+07"), 12345680.0f);
+  EXPECT_FALSE(s.Fel);
+}
+
+TEST(Evaluation, ShownResultIsRoundedBeforeTheNextOperation) {
+  // 12345678 shows as 1,234568E+07, and the calculation goes on from 12345680.
+  Calculator calc;
+  calc.keys("12345678 = - 12345678 =");
+  EXPECT_EQ(calc.display(), "2");
+}
+
+TEST(Evaluation, EachOperationIsOneSinglePrecisionOperation) {
+  // 16777216 + 1 rounds back to 16777216 in single precision (ties to even); in double
+  // precision the sum would be exact.
+  CalculatorState s;
+  s.Summa = 16777216.0f;
+  s.Operator = "+";
+  EXPECT_EQ(Beraekna(s, "1"), 16777216.0f);
+  s.Operator = "*";
+  s.Summa = 1.0f / 3.0f;
+  EXPECT_EQ(Beraekna(s, "3"), 1.0f);
+}
+
+TEST(Evaluation, FlagIsClearedAtTheStartOfEveryCall) {
+  CalculatorState s;
+  s.Operator = "/";
+  s.Summa = 1;
+  Beraekna(s, "0");
+  EXPECT_TRUE(s.Fel);
+  Beraekna(s, "2");
+  EXPECT_FALSE(s.Fel);
+}
+
+TEST(Evaluation, NoPendingOperatorNeverFails) {
+  CalculatorState s;
+  EXPECT_EQ(Beraekna(s, "0"), 0.0f);
+  EXPECT_FALSE(s.Fel);
+}
+
+TEST(Evaluation, InAPointLocaleOnlyTheDigitsBeforeAnotherSeparatorAreRead) {
+  Calculator point(".");
+  point.keys("1 / 4 = * 2 =");
+  EXPECT_EQ(point.display(), "0.5");
+  Calculator colon(":");
+  colon.keys("1 / 4 = * 2 =");  // 0:25 reads as 0
+  EXPECT_EQ(colon.display(), "0");
+}
+
+struct LeadingRow {
+  const char* text;
+  double value;
+};
+
+constexpr LeadingRow kLeading[] = {
+    {"", 0},         {".", 0},         {"-", 0},        {"12.5", 12.5},    {"12,5", 12},
+    {"-3", -3},      {"+4", 4},        {".5", 0.5},     {"5.", 5},         {"1E3", 1000},
+    {"1E", 1},       {"1E+", 1},       {"2.5E-1x", 0.25}, {"abc", 0},      {"1.5.5", 1.5},
+    {"1E-400", 0},   {"1e2", 100},     {"0.1", 0.1},
+};
+
+TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
+  for (const LeadingRow& row : kLeading) {
+    SCOPED_TRACE(row.text);
+    auto v = leadingNumber(row.text);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(*v, row.value);
+  }
+}
+
+TEST(LeadingNumber, TooLargeIsNoValue) {
+  EXPECT_FALSE(leadingNumber("1E400").has_value());
+  EXPECT_FALSE(leadingNumber("-1E309").has_value());
+  EXPECT_TRUE(leadingNumber("1E308").has_value());
+}
+
+TEST(LeadingNumber, NeverReadsInfinityOrNaN) {
+  EXPECT_EQ(*leadingNumber("inf"), 0);
+  EXPECT_EQ(*leadingNumber("nan"), 0);
+  EXPECT_EQ(*leadingNumber("0x10"), 0);
+}
+
+TEST(WholeNumber, RoundsHalvesToEvenWithinRange) {
+  EXPECT_EQ(wholeNumber("16.5", -32768, 32767), 16);
+  EXPECT_EQ(wholeNumber("17.5", -32768, 32767), 18);
+  EXPECT_EQ(wholeNumber("-2.5", -32768, 32767), -2);
+  EXPECT_EQ(wholeNumber("32767.4", -32768, 32767), 32767);
+  EXPECT_EQ(wholeNumber("32767.5", -32768, 32767), std::nullopt);
+  EXPECT_EQ(wholeNumber("-32768", -32768, 32767), -32768);
+  EXPECT_EQ(wholeNumber("1E400", -32768, 32767), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zivra::test

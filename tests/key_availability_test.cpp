@@ -1,0 +1,81 @@
+// Which keys may follow: the enabled state of all eighteen keys after a sequence.
+#include <gtest/gtest.h>
+
+#include "Fixture.h"
+#include "app/KeyAvailability.h"
+
+namespace zivra::test {
+namespace {
+
+struct Row {
+  const char* name;
+  const char* keys;
+  // Keys 0 to 17: digits 0-9, ",", + - * /, "=", "C", "<".
+  const char* enabled;
+};
+
+constexpr Row kRows[] = {
+    {"StartUp", "", "1111111111" "0" "0000" "0" "1" "0"},
+    {"Digit", "3", "1111111111" "1" "1111" "1" "1" "1"},
+    {"DigitAndComma", "3 ,", "1111111111" "0" "1111" "1" "1" "1"},
+    {"Operator", "3 +", "1111111111" "0" "0000" "0" "1" "0"},
+    {"Result", "3 + 4 =", "1111111111" "1" "1111" "0" "1" "0"},
+    {"ResultWithComma", "1 / 4 =", "1111111111" "1" "1111" "0" "1" "0"},
+    {"ErrorOnEquals", "1 / 0 =", "1111111111" "1" "1111" "0" "1" "0"},
+    {"ErrorOnOperator", "1 / 0 +", "1111111111" "0" "0000" "0" "1" "0"},
+    {"BackspaceLeavesDigit", "12 <", "1111111111" "1" "0000" "1" "1" "1"},
+    {"BackspaceToEmpty", "1 <", "1111111111" "0" "0000" "0" "1" "0"},
+    {"BackspaceToTrailingComma", "1,5 <", "1111111111" "0" "0000" "1" "1" "1"},
+    {"DigitAfterBackspace", "12 < 3", "1111111111" "1" "1111" "1" "1" "1"},
+    {"Clear", "12 + 3 C", "1111111111" "0" "0000" "0" "1" "0"},
+    {"CommaAfterResult", "8 = ,", "1111111111" "0" "1111" "1" "1" "0"},
+    {"RefusedDigitStillRuns", "1234567890 1", "1111111111" "1" "1111" "1" "1" "1"},
+    {"BackspaceOverRefusedComma", "123456789 , <", "1111111111" "1" "0000" "1" "1" "1"},
+};
+
+class KeyAvailability : public testing::TestWithParam<Row> {};
+
+TEST_P(KeyAvailability, EnablesWhatMayFollow) {
+  Calculator calc;
+  calc.keys(GetParam().keys);
+  EXPECT_EQ(calc.enabledKeys(), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, KeyAvailability, testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyAvailability, DisabledKeysDoNothing) {
+  Calculator calc;
+  calc.keys("1 + + + =");  // the second "+" and "=" are disabled
+  EXPECT_EQ(calc.strip(), "1+");
+  calc.form.comSiffra_Click(kKeyEquals);  // the keyboard path reaches the handler directly
+  EXPECT_EQ(calc.strip(), "1+");
+  EXPECT_EQ(calc.display(), "");
+}
+
+TEST(KeyAvailability, IndexOutsideTheKeysOnlySetsBackspace) {
+  MemoryPlatform platform;
+  frmZivra form(platform);
+  platform.load(frmZivra::definition(), form);
+  for (int i = 0; i < kKeyCount; ++i) platform.setEnabled(key(i), i % 2 == 0);
+  CalculatorState state;
+  state.Inmatning = "1";
+  AktiveraKnappar(platform, state, 99);
+  for (int i = 0; i < kKeyBackspace; ++i) EXPECT_EQ(platform.enabled(key(i)), i % 2 == 0) << i;
+  EXPECT_TRUE(platform.enabled(key(kKeyBackspace)));
+}
+
+TEST(KeyAvailability, ClearIsNeverTouched) {
+  MemoryPlatform platform;
+  frmZivra form(platform);
+  platform.load(frmZivra::definition(), form);
+  platform.setEnabled(key(kKeyClear), false);
+  CalculatorState state;
+  for (int i = 0; i < kKeyCount; ++i) {
+    AktiveraKnappar(platform, state, i);
+    EXPECT_FALSE(platform.enabled(key(kKeyClear))) << i;
+  }
+}
+
+}  // namespace
+}  // namespace zivra::test

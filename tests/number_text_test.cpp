@@ -1,0 +1,118 @@
+// The number text: 7 significant digits correctly rounded from the exact binary value, and
+// every text reading back, by the evaluation's own steps, as the value it shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include "app/Calculator.h"
+#include "app/LeadingNumber.h"
+#include "app/NumberText.h"
+
+namespace zivra {
+namespace {
+
+struct TextRow {
+  const char* name;
+  float value;
+  const char* text;
+};
+
+constexpr TextRow kTexts[] = {
+    {"Zero", 0.0f, "0"},
+    {"NegativeZero", -0.0f, "0"},
+    {"Integer", 15.0f, "15"},
+    {"Fraction", 12.5f, "12,5"},
+    {"OneThird", 1.0f / 3.0f, "0,3333333"},
+    {"TwoThirds", 2.0f / 3.0f, "0,6666667"},
+    {"PointThree", 0.1f + 0.2f, "0,3"},
+    {"Negative", -2.0f, "-2"},
+    {"LargestPositional", 9999999.0f, "9999999"},
+    {"TenMillion", 10000000.0f, "1E+07"},
+    {"RoundedToExponent", 12345678.0f, "1,234568E+07"},
+    {"OneE20", 1e20f, "1E+20"},
+    {"LargestFloat", std::numeric_limits<float>::max(), "3,402823E+38"},
+    {"Hundredth", 0.05f, "0,05"},
+    {"TenThousandth", 0.0001f, "0,0001"},
+    {"OneE16", 1e-16f, "1E-16"},
+    {"Subnormal", 9.999946e-41f, "9,999946E-41"},
+    // The float nearest one thirtieth is 0.033333335...
+    {"OneThirtieth", 1.0f / 30.0f, "0,03333334"},
+    {"BelowTenThousandth", 0.00005f, "5E-05"},
+    {"RoundsUpToPositional", 9999999.4f, "9999999"},
+    {"RoundsUpToExponent", 9999999.6f, "1E+07"},
+    {"NegativeExponentForm", -1.5e-10f, "-1,5E-10"},
+    {"SmallestSubnormal", std::numeric_limits<float>::denorm_min(), "1,401298E-45"},
+    // 10000005 is exactly halfway between two 7-digit texts: halves go to the even digit.
+    {"ExactHalfToEven", 10000005.0f, "1E+07"},
+    {"ExactHalfUp", 10000015.0f, "1,000002E+07"},
+};
+
+class NumberTextRows : public testing::TestWithParam<TextRow> {};
+
+TEST_P(NumberTextRows, MatchesTheShownText) {
+  EXPECT_EQ(numberText(GetParam().value, ","), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, NumberTextRows, testing::ValuesIn(kTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberText, OnlyTheSeparatorComesFromTheLocale) {
+  EXPECT_EQ(numberText(-1234.5f, "."), "-1234.5");
+  EXPECT_EQ(numberText(1.5e20f, "."), "1.5E+20");
+  EXPECT_EQ(numberText(-0.25f, "٫"), "-0٫25");
+}
+
+// The value an entry text stands for, read exactly as the evaluation reads an entry.
+float readBack(const std::string& text) {
+  CalculatorState s;
+  return Beraekna(s, text);
+}
+
+float fromBits(std::uint32_t bits) {
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+// Over random bit patterns: the text has at most 7 significant digits, agrees with the C
+// library's correctly rounded %.6e digits, reads back as the float nearest the shown decimal
+// value, and showing that float again gives the same text.
+TEST(NumberText, RandomBitPatternsReadBackAsShown) {
+  std::mt19937 rng(20261222);
+  int checked = 0;
+  for (int n = 0; n < 400000; ++n) {
+    const float x = fromBits(rng());
+    if (!std::isfinite(x)) continue;
+    ++checked;
+    const std::string text = numberText(x, ",");
+    SCOPED_TRACE(text);
+
+    std::string significant = text.substr(0, text.find('E'));
+    // Leading zeros are no significant digits; trailing zeros are dropped from the text.
+    std::erase_if(significant, [](char c) { return c < '0' || c > '9'; });
+    significant.erase(0, significant.find_first_not_of('0'));
+    ASSERT_LE(significant.size(), 7u);
+
+    char ref[32];
+    std::snprintf(ref, sizeof ref, "%.6e", static_cast<double>(x));
+    const double shownValue = std::strtod(ref, nullptr);
+    const float y = readBack(text);
+    ASSERT_EQ(y, static_cast<float>(shownValue)) << "reference " << ref;
+    ASSERT_EQ(numberText(y, ","), text);
+  }
+  EXPECT_GT(checked, 390000);
+}
+
+TEST(NumberText, ReadsBackInAPointLocale) {
+  for (float x : {0.5f, -3.25f, 1.234568e7f, 1e-16f}) {
+    const std::string text = numberText(x, ".");
+    EXPECT_EQ(readBack(text), readBack(numberText(x, ",")));
+  }
+}
+
+}  // namespace
+}  // namespace zivra

@@ -1,0 +1,542 @@
+// Reading registry values and finding System Information, over the in-memory registry and
+// over the Linux stand-in with a PATH of temporary folders.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/about/SysInfo.h"
+#include "platform/memory/MemoryPlatform.h"
+
+#ifdef __linux__
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/linux/LinuxRegistry.h"
+#endif
+
+namespace zivra {
+namespace {
+
+const std::string kFirstKey(kMsinfoKey);
+const std::string kSecondKey(kMsinfoLocationKey);
+const std::string kProgramPath =
+    "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
+const std::string kFolder = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo";
+
+MemoryRegistry::Value bytes(std::uint32_t type, const std::string& data) {
+  return {type, std::vector<unsigned char>(data.begin(), data.end())};
+}
+
+MemoryRegistry::Value dword(std::uint32_t number) {
+  std::vector<unsigned char> data;
+  for (int i = 0; i < 4; ++i) data.push_back(static_cast<unsigned char>(number >> (8 * i)));
+  return {kRegDword, data};
+}
+
+// ---- GetKeyValue -------------------------------------------------------------------------
+
+struct ValueRow {
+  const char* name;
+  std::optional<MemoryRegistry::Value> stored;  // none: the key exists without the value
+  bool result;
+  std::string keyVal;  // what keyVal holds afterwards; it holds "vorher" on entry
+};
+
+const std::string kBefore = "vorher";
+
+const ValueRow kValueRows[] = {
+    {"TextWithTerminatingZero", bytes(kRegSz, std::string("abc\0", 4)), true, "abc"},
+    {"TextWithoutTerminatingZero", bytes(kRegSz, "abc"), true, "abc"},
+    // Only the one last byte is looked at: a zero inside stays, and so does a second zero.
+    {"InnerZeroKept", bytes(kRegSz, std::string("ab\0c", 4)), true, std::string("ab\0c", 4)},
+    {"OnlyTheLastZeroDropped", bytes(kRegSz, std::string("ab\0\0", 4)), true,
+     std::string("ab\0", 3)},
+    {"OnlyAZero", bytes(kRegSz, std::string(1, '\0')), true, ""},
+    {"EmptyValueFails", bytes(kRegSz, ""), false, ""},
+    {"FillsTheBufferWithoutZero", bytes(kRegSz, std::string(1024, 'x')), true,
+     std::string(1024, 'x')},
+    {"FillsTheBufferWithZero", bytes(kRegSz, std::string(1023, 'x') + '\0'), true,
+     std::string(1023, 'x')},
+    {"LongerThanTheBufferFails", bytes(kRegSz, std::string(1025, 'x')), false, ""},
+    {"LongerTextWithZeroFails", bytes(kRegSz, std::string(1024, 'x') + '\0'), false, ""},
+    {"DwordZero", dword(0), true, "0"},
+    {"DwordSmall", dword(5), true, "5"},
+    {"DwordTopByteZero", dword(0x00010005), true, "65541"},
+    {"DwordLowBytesZero", dword(0x01000000), true, "16777216"},
+    {"DwordLargest", dword(0xFFFFFFFF), true, "4294967295"},
+    {"BinaryKeepsKeyVal", bytes(kRegBinary, "\x01\x02"), true, kBefore},
+    {"ExpandableTextKeepsKeyVal", bytes(kRegExpandSz, std::string("%X%\0", 4)), true, kBefore},
+    {"TypeNoneKeepsKeyVal", bytes(kRegNone, "x"), true, kBefore},
+    {"MissingValueFails", std::nullopt, false, ""},
+};
+
+class GetKeyValueRows : public testing::TestWithParam<ValueRow> {};
+
+TEST_P(GetKeyValueRows, GivesTheTextAndClosesTheKey) {
+  const ValueRow& row = GetParam();
+  MemoryRegistry reg;
+  reg.addKey(kHkeyLocalMachine, "SOFTWARE\\Test");
+  if (row.stored) reg.setValue(kHkeyLocalMachine, "SOFTWARE\\Test", "Wert", *row.stored);
+
+  std::string keyVal = kBefore;
+  EXPECT_EQ(GetKeyValue(reg, kHkeyLocalMachine, "SOFTWARE\\Test", "Wert", keyVal), row.result);
+  EXPECT_EQ(keyVal, row.keyVal);
+  // The key that was opened is the one closed, once, whatever the outcome.
+  ASSERT_EQ(reg.closed().size(), 1u);
+  EXPECT_NE(reg.closed()[0], 0u);
+  EXPECT_EQ(reg.openCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GetKeyValueRows, testing::ValuesIn(kValueRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GetKeyValue, MissingKeyFailsAndClosesHandleZero) {
+  MemoryRegistry reg;
+  std::string keyVal = kBefore;
+  EXPECT_FALSE(GetKeyValue(reg, kHkeyLocalMachine, "SOFTWARE\\Nirgends", "Wert", keyVal));
+  EXPECT_EQ(keyVal, "");
+  ASSERT_EQ(reg.closed().size(), 1u);
+  EXPECT_EQ(reg.closed()[0], 0u);
+}
+
+TEST(GetKeyValue, OpensForReadingOnly) {
+  MemoryRegistry reg;
+  reg.setText(kHkeyLocalMachine, kFirstKey, "PATH", kProgramPath);
+  std::string keyVal;
+  ASSERT_TRUE(GetKeyValue(reg, kHkeyLocalMachine, kFirstKey, "PATH", keyVal));
+  EXPECT_NE(reg.lastAccess() & kKeyQueryValue, 0u) << "reading a value needs query access";
+  EXPECT_EQ(reg.lastAccess() & ~kKeyRead, 0u) << "no right beyond read access";
+}
+
+TEST(GetKeyValue, KeyRefusingWriteAccessIsStillRead) {
+  MemoryRegistry reg;
+  reg.setText(kHkeyLocalMachine, kFirstKey, "PATH", kProgramPath);
+  reg.denyWrite(kHkeyLocalMachine, kFirstKey);
+  std::string keyVal;
+  EXPECT_TRUE(GetKeyValue(reg, kHkeyLocalMachine, kFirstKey, "PATH", keyVal));
+  EXPECT_EQ(keyVal, kProgramPath);
+  EXPECT_EQ(reg.openCount(), 0u);
+}
+
+// A registry that refuses every open, whatever the access asked for, and records closes.
+class RefusingRegistry : public Registry {
+ public:
+  long RegOpenKeyExA(RegKey, std::string_view, std::uint32_t, std::uint32_t,
+                     RegKey*) override {
+    return kErrorAccessDenied;
+  }
+  long RegQueryValueExA(RegKey, std::string_view, std::uint32_t*, unsigned char*,
+                        std::uint32_t*) override {
+    ++queries;
+    return kErrorInvalidHandle;
+  }
+  long RegCloseKey(RegKey key) override {
+    closed.push_back(key);
+    return kErrorInvalidHandle;
+  }
+  int queries = 0;
+  std::vector<RegKey> closed;
+};
+
+TEST(GetKeyValue, KeyThatCannotBeOpenedFails) {
+  RefusingRegistry reg;
+  std::string keyVal = kBefore;
+  EXPECT_FALSE(GetKeyValue(reg, kHkeyLocalMachine, kFirstKey, "PATH", keyVal));
+  EXPECT_EQ(keyVal, "");
+  EXPECT_EQ(reg.queries, 0);
+  EXPECT_EQ(reg.closed, std::vector<RegKey>{0});
+}
+
+// Passes calls on to a MemoryRegistry and records what the query was handed.
+class QuerySpy : public MemoryRegistry {
+ public:
+  long RegQueryValueExA(RegKey key, std::string_view valueName, std::uint32_t* type,
+                        unsigned char* data, std::uint32_t* size) override {
+    sizeOnEntry = *size;
+    allZero = true;
+    for (std::uint32_t i = 0; i < *size; ++i) allZero = allZero && data[i] == 0;
+    return MemoryRegistry::RegQueryValueExA(key, valueName, type, data, size);
+  }
+  std::uint32_t sizeOnEntry = 0;
+  bool allZero = false;
+};
+
+TEST(GetKeyValue, QueriesIntoAZeroedBufferOf1024Bytes) {
+  QuerySpy reg;
+  reg.setText(kHkeyLocalMachine, kFirstKey, "PATH", "x");
+  std::string keyVal;
+  ASSERT_TRUE(GetKeyValue(reg, kHkeyLocalMachine, kFirstKey, "PATH", keyVal));
+  EXPECT_EQ(reg.sizeOnEntry, 1024u);
+  EXPECT_TRUE(reg.allZero);
+}
+
+// ---- StartSysInfo ------------------------------------------------------------------------
+
+struct StartRow {
+  const char* name;
+  std::function<void(MemoryPlatform&)> setUp;
+  std::optional<std::string> started;  // none: nothing starts and the message shows
+};
+
+const StartRow kStartRows[] = {
+    {"FirstValueStartedWithoutExistenceTest",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setText(kHkeyLocalMachine, kFirstKey, "PATH", kProgramPath);
+     },
+     kProgramPath},
+    {"FirstValueWinsOverSecond",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setText(kHkeyLocalMachine, kFirstKey, "PATH", "D:\\Erste.exe");
+       p.memoryRegistry().setText(kHkeyLocalMachine, kSecondKey, "MSINFO", kFolder);
+       p.files.insert(kFolder + "\\MSINFO32.EXE");
+     },
+     "D:\\Erste.exe"},
+    {"FirstValueWithoutZeroStartedWhole",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setText(kHkeyLocalMachine, kFirstKey, "PATH", kProgramPath, false);
+     },
+     kProgramPath},
+    {"FirstKeyRefusingWriteAccess",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setText(kHkeyLocalMachine, kFirstKey, "PATH", kProgramPath);
+       p.memoryRegistry().denyWrite(kHkeyLocalMachine, kFirstKey);
+     },
+     kProgramPath},
+    {"SecondKeyFolderHoldsTheProgram",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setText(kHkeyLocalMachine, kSecondKey, "MSINFO", kFolder);
+       p.files.insert(kFolder + "\\MSINFO32.EXE");
+     },
+     kFolder + "\\MSINFO32.EXE"},
+    {"SecondKeyAfterFirstKeyWithoutValue",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().addKey(kHkeyLocalMachine, kFirstKey);
+       p.memoryRegistry().setText(kHkeyLocalMachine, kSecondKey, "MSINFO", kFolder);
+       p.files.insert(kFolder + "\\MSINFO32.EXE");
+     },
+     kFolder + "\\MSINFO32.EXE"},
+    {"SecondKeyAfterTooLongFirstValue",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setText(kHkeyLocalMachine, kFirstKey, "PATH",
+                                  "C:\\" + std::string(1100, 'a') + ".exe");
+       p.memoryRegistry().setText(kHkeyLocalMachine, kSecondKey, "MSINFO", kFolder);
+       p.files.insert(kFolder + "\\MSINFO32.EXE");
+     },
+     kFolder + "\\MSINFO32.EXE"},
+    {"SecondKeyWithoutTheFile",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setText(kHkeyLocalMachine, kSecondKey, "MSINFO", kFolder);
+       p.files.insert(kFolder + "\\msinfo.exe");
+     },
+     std::nullopt},
+    {"SecondKeyWithoutValue",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().addKey(kHkeyLocalMachine, kSecondKey);
+       p.files.insert("\\MSINFO32.EXE");
+     },
+     std::nullopt},
+    {"NoKeys", [](MemoryPlatform&) {}, std::nullopt},
+    {"FirstKeyWithoutValueOnly",
+     [](MemoryPlatform& p) { p.memoryRegistry().addKey(kHkeyLocalMachine, kFirstKey); },
+     std::nullopt},
+    {"TooLongFirstValueOnly",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setText(kHkeyLocalMachine, kFirstKey, "PATH", std::string(1024, 'a'));
+     },
+     std::nullopt},
+    // A binary value counts as found but leaves the path empty, and the empty path fails to
+    // start, even though the second key would have led to the program.
+    {"BinaryFirstValueStartsEmptyPath",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setValue(kHkeyLocalMachine, kFirstKey, "PATH",
+                                   bytes(kRegBinary, kProgramPath));
+       p.memoryRegistry().setText(kHkeyLocalMachine, kSecondKey, "MSINFO", kFolder);
+       p.files.insert(kFolder + "\\MSINFO32.EXE");
+     },
+     std::nullopt},
+    {"FirstValueOnlyAZero",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setValue(kHkeyLocalMachine, kFirstKey, "PATH",
+                                   bytes(kRegSz, std::string(1, '\0')));
+     },
+     std::nullopt},
+    {"FirstValueFailsToStart",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setText(kHkeyLocalMachine, kFirstKey, "PATH", kProgramPath);
+       p.programsStart = false;
+     },
+     std::nullopt},
+    {"SecondValueFailsToStart",
+     [](MemoryPlatform& p) {
+       p.memoryRegistry().setText(kHkeyLocalMachine, kSecondKey, "MSINFO", kFolder);
+       p.files.insert(kFolder + "\\MSINFO32.EXE");
+       p.programsStart = false;
+     },
+     std::nullopt},
+};
+
+class StartSysInfoRows : public testing::TestWithParam<StartRow> {};
+
+TEST_P(StartSysInfoRows, StartsTheProgramOrShowsTheMessage) {
+  const StartRow& row = GetParam();
+  MemoryPlatform p;
+  row.setUp(p);
+  StartSysInfo(p);
+
+  if (row.started) {
+    EXPECT_EQ(p.startedPrograms(), std::vector<std::string>{*row.started});
+    EXPECT_TRUE(p.messages().empty());
+  } else {
+    EXPECT_TRUE(p.startedPrograms().empty());
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.messages()[0].text, "System Information Is Unavailable At This Time");
+    EXPECT_EQ(p.messages()[0].style, 0);
+    EXPECT_EQ(p.messages()[0].title, "Zivra");
+  }
+  EXPECT_EQ(p.memoryRegistry().openCount(), 0u);
+  EXPECT_EQ(p.memoryRegistry().lastAccess() & ~kKeyRead, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, StartSysInfoRows, testing::ValuesIn(kStartRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartSysInfo, EachLookupClosesItsKey) {
+  MemoryPlatform p;
+  p.memoryRegistry().addKey(kHkeyLocalMachine, kFirstKey);
+  p.memoryRegistry().setText(kHkeyLocalMachine, kSecondKey, "MSINFO", kFolder);
+  StartSysInfo(p);
+  // Both keys were opened (the first has no value) and both were closed.
+  ASSERT_EQ(p.memoryRegistry().closed().size(), 2u);
+  EXPECT_NE(p.memoryRegistry().closed()[0], 0u);
+  EXPECT_NE(p.memoryRegistry().closed()[1], 0u);
+  EXPECT_EQ(p.memoryRegistry().openCount(), 0u);
+}
+
+// A window system whose program start throws instead of reporting failure.
+class ThrowingStartPlatform : public MemoryPlatform {
+ public:
+  bool startProgram(std::string_view) override {
+    throw PlatformError(53, "the program cannot be started");
+  }
+};
+
+TEST(StartSysInfo, AnyOtherFailureShowsTheMessage) {
+  ThrowingStartPlatform p;
+  p.memoryRegistry().setText(kHkeyLocalMachine, kFirstKey, "PATH", kProgramPath);
+  EXPECT_NO_THROW(StartSysInfo(p));
+  ASSERT_EQ(p.messages().size(), 1u);
+  EXPECT_EQ(p.messages()[0].text, "System Information Is Unavailable At This Time");
+}
+
+// ---- The Linux stand-in ------------------------------------------------------------------
+
+#ifdef __linux__
+
+namespace fs = std::filesystem;
+
+// A temporary folder, removed with everything in it at the end of the test.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "zivra-sysinfo-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // A folder inside, created on first use.
+  std::string folder(const std::string& name) const {
+    fs::create_directories(path_ / name);
+    return (path_ / name).string();
+  }
+  std::string stub(const std::string& folderName, const std::string& program,
+                   bool executable = true) const {
+    const std::string file = folder(folderName) + "/" + program;
+    std::ofstream(file) << "#!/bin/sh\nexit 0\n";
+    ::chmod(file.c_str(), executable ? 0755 : 0644);
+    return file;
+  }
+
+ private:
+  fs::path path_;
+};
+
+TEST(LinuxRegistry, AnswersWithAnInstalledViewer) {
+  TempDir tmp;
+  const std::string viewer = tmp.stub("bin", "hardinfo");
+  LinuxRegistry reg(tmp.folder("empty") + ":" + tmp.folder("bin"), "");
+  std::string keyVal;
+  EXPECT_TRUE(GetKeyValue(reg, kHkeyLocalMachine, kFirstKey, "PATH", keyVal));
+  EXPECT_EQ(keyVal, viewer);
+}
+
+TEST(LinuxRegistry, StartSysInfoStartsTheViewer) {
+  TempDir tmp;
+  const std::string viewer = tmp.stub("bin", "kinfocenter");
+  struct Backed : MemoryPlatform {
+    explicit Backed(std::string path) : linux(std::move(path), "KDE") {}
+    Registry& registry() override { return linux; }
+    LinuxRegistry linux;
+  } p(tmp.folder("bin"));
+  StartSysInfo(p);
+  EXPECT_EQ(p.startedPrograms(), std::vector<std::string>{viewer});
+  EXPECT_TRUE(p.messages().empty());
+}
+
+TEST(LinuxRegistry, WithoutAViewerTheMessageShows) {
+  TempDir tmp;
+  tmp.stub("bin", "gnome-system-monitor");  // a process monitor, not an information viewer
+  struct Backed : MemoryPlatform {
+    explicit Backed(std::string path) : linux(std::move(path), "GNOME") {}
+    Registry& registry() override { return linux; }
+    LinuxRegistry linux;
+  } p(tmp.folder("bin"));
+  StartSysInfo(p);
+  EXPECT_TRUE(p.startedPrograms().empty());
+  ASSERT_EQ(p.messages().size(), 1u);
+  EXPECT_EQ(p.messages()[0].text, "System Information Is Unavailable At This Time");
+}
+
+struct Stub {
+  std::string folder;
+  std::string program;
+  bool executable = true;
+};
+
+struct ViewerRow {
+  const char* name;
+  std::vector<Stub> stubs;
+  std::vector<std::string> path;  // folders of the temporary folder, in PATH order
+  std::string desktop;
+  std::string found;  // "folder/program", or empty when none is found
+};
+
+const ViewerRow kViewerRows[] = {
+    {"NoneInstalled", {}, {"a"}, "", ""},
+    {"EmptyPath", {{"a", "hardinfo"}}, {}, "", ""},
+    {"NotExecutable", {{"a", "hardinfo", false}}, {"a"}, "", ""},
+    {"EarlierFolderWins", {{"a", "hardinfo"}, {"b", "hardinfo"}}, {"b", "a"}, "", "b/hardinfo"},
+    {"ListOrderBeforeFolderOrder",
+     {{"a", "cpu-x"}, {"b", "hardinfo"}},
+     {"a", "b"},
+     "",
+     "b/hardinfo"},
+    {"NewerHardinfoFirst", {{"a", "hardinfo"}, {"a", "hardinfo2"}}, {"a"}, "", "a/hardinfo2"},
+    {"DesktopsOwnFirst", {{"a", "hardinfo"}, {"a", "kinfocenter"}}, {"a"}, "KDE", "a/kinfocenter"},
+    {"DesktopInAList",
+     {{"a", "hardinfo"}, {"a", "kinfocenter"}},
+     {"a"},
+     "plasma:kde",
+     "a/kinfocenter"},
+    {"OtherDesktopKeepsOrder",
+     {{"a", "hardinfo"}, {"a", "kinfocenter"}},
+     {"a"},
+     "ubuntu:GNOME",
+     "a/hardinfo"},
+    {"OtherViewerOnOwnDesktop", {{"a", "cpu-x"}}, {"a"}, "KDE", "a/cpu-x"},
+    {"FolderWithTrailingSlash", {{"a", "cpu-x"}}, {"a/"}, "", "a/cpu-x"},
+};
+
+class LinuxViewerRows : public testing::TestWithParam<ViewerRow> {};
+
+TEST_P(LinuxViewerRows, FindsTheViewer) {
+  const ViewerRow& row = GetParam();
+  TempDir tmp;
+  for (const Stub& s : row.stubs) tmp.stub(s.folder, s.program, s.executable);
+  std::string path;
+  for (const std::string& f : row.path) {
+    if (!path.empty()) path += ':';
+    path += f.back() == '/' ? tmp.folder(f.substr(0, f.size() - 1)) + "/" : tmp.folder(f);
+  }
+  LinuxRegistry reg(path, row.desktop);
+  const std::string expected = row.found.empty() ? "" : tmp.folder("") + "/" + row.found;
+  EXPECT_EQ(reg.findViewer(), fs::path(expected).lexically_normal().string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, LinuxViewerRows, testing::ValuesIn(kViewerRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LinuxRegistry, ARelativeFolderIsNotSearched) {
+  TempDir tmp;
+  tmp.stub("bin", "hardinfo");
+  const std::string relative = fs::relative(tmp.folder("bin")).string();
+  ASSERT_FALSE(relative.empty());
+  ASSERT_NE(relative.front(), '/');
+  EXPECT_EQ(LinuxRegistry(relative, "").findViewer(), "");
+  EXPECT_EQ(LinuxRegistry(relative + ":" + tmp.folder("bin"), "").findViewer(),
+            tmp.folder("bin") + "/hardinfo");
+}
+
+TEST(LinuxRegistry, AFolderNamedLikeAViewerIsNoViewer) {
+  TempDir tmp;
+  tmp.folder("bin/hardinfo");
+  EXPECT_EQ(LinuxRegistry(tmp.folder("bin"), "").findViewer(), "");
+}
+
+TEST(LinuxRegistry, KnowsNoOtherKeyOrValue) {
+  TempDir tmp;
+  tmp.stub("bin", "hardinfo");
+  LinuxRegistry reg(tmp.folder("bin"), "");
+  RegKey key = 0;
+  EXPECT_EQ(reg.RegOpenKeyExA(kHkeyLocalMachine, kSecondKey, 0, kKeyRead, &key),
+            kErrorFileNotFound);
+  EXPECT_EQ(reg.RegOpenKeyExA(kHkeyLocalMachine, "SOFTWARE", 0, kKeyRead, &key),
+            kErrorFileNotFound);
+  EXPECT_EQ(reg.RegOpenKeyExA(0x80000001u, kFirstKey, 0, kKeyRead, &key), kErrorFileNotFound);
+  std::string keyVal = kBefore;
+  EXPECT_FALSE(GetKeyValue(reg, kHkeyLocalMachine, kFirstKey, "VERSION", keyVal));
+  EXPECT_EQ(keyVal, "");
+  // Names compare without regard to case, as in the real registry.
+  EXPECT_TRUE(GetKeyValue(reg, kHkeyLocalMachine, "software\\microsoft\\shared tools\\msinfo",
+                          "path", keyVal));
+}
+
+TEST(LinuxRegistry, GrantsReadAccessOnly) {
+  TempDir tmp;
+  tmp.stub("bin", "hardinfo");
+  LinuxRegistry reg(tmp.folder("bin"), "");
+  RegKey key = 0;
+  EXPECT_EQ(reg.RegOpenKeyExA(kHkeyLocalMachine, kFirstKey, 0, 0x2003F, &key),
+            kErrorAccessDenied);
+  EXPECT_EQ(key, 0u);
+  ASSERT_EQ(reg.RegOpenKeyExA(kHkeyLocalMachine, kFirstKey, 0, kKeyQueryValue, &key),
+            kErrorSuccess);
+  EXPECT_EQ(reg.RegCloseKey(key), kErrorSuccess);
+  EXPECT_EQ(reg.RegCloseKey(key), kErrorInvalidHandle) << "a key closes once";
+  EXPECT_EQ(reg.RegCloseKey(0), kErrorInvalidHandle);
+}
+
+TEST(LinuxRegistry, ReportsTheSizeNeededWhenTheBufferIsShort) {
+  TempDir tmp;
+  const std::string viewer = tmp.stub("bin", "hardinfo");
+  LinuxRegistry reg(tmp.folder("bin"), "");
+  RegKey key = 0;
+  ASSERT_EQ(reg.RegOpenKeyExA(kHkeyLocalMachine, kFirstKey, 0, kKeyRead, &key), kErrorSuccess);
+  unsigned char small[4] = {};
+  std::uint32_t size = sizeof small;
+  std::uint32_t type = 0;
+  EXPECT_EQ(reg.RegQueryValueExA(key, "PATH", &type, small, &size), kErrorMoreData);
+  EXPECT_EQ(size, viewer.size() + 1);
+  std::vector<unsigned char> enough(size);
+  EXPECT_EQ(reg.RegQueryValueExA(key, "PATH", &type, enough.data(), &size), kErrorSuccess);
+  EXPECT_EQ(type, kRegSz);
+  EXPECT_EQ(std::string(enough.begin(), enough.end()), viewer + '\0');
+  reg.RegCloseKey(key);
+}
+
+#endif  // __linux__
+
+}  // namespace
+}  // namespace zivra
