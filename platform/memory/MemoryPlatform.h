@@ -52,7 +52,12 @@ class MemoryPlatform : public Platform {
   const std::vector<Message>& messages() const { return messages_; }
   const std::vector<std::string>& startedPrograms() const { return started_; }
   bool isTopmost(std::string_view form) const { return topmost_.contains(std::string(form)); }
-  bool exists(Control c) const { return props_.contains(id(c)); }
+  // Whether the control is on a loaded form. The controls of a closed form keep their last
+  // properties for reading.
+  bool exists(Control c) const {
+    auto it = props_.find(id(c));
+    return it != props_.end() && forms_.contains(it->second.form);
+  }
   std::string iconOf(Control c) const;
 
   // Test set-up.
