@@ -11,7 +11,7 @@
 #include "app/about/SysInfo.h"
 #include "platform/memory/MemoryPlatform.h"
 
-#ifdef __linux__
+#ifdef ZIVRA_HAVE_LINUX_REGISTRY
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,8 +128,7 @@ TEST(GetKeyValue, KeyRefusingWriteAccessIsStillRead) {
 // A registry that refuses every open, whatever the access asked for, and records closes.
 class RefusingRegistry : public Registry {
  public:
-  long RegOpenKeyExA(RegKey, std::string_view, std::uint32_t, std::uint32_t,
-                     RegKey*) override {
+  long RegOpenKeyExA(RegKey, std::string_view, std::uint32_t, std::uint32_t, RegKey*) override {
     return kErrorAccessDenied;
   }
   long RegQueryValueExA(RegKey, std::string_view, std::uint32_t*, unsigned char*,
@@ -337,7 +336,13 @@ TEST(StartSysInfo, AnyOtherFailureShowsTheMessage) {
 
 // ---- The Linux stand-in ------------------------------------------------------------------
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(ZIVRA_HAVE_LINUX_REGISTRY)
+TEST(LinuxRegistry, IsLinkedIntoTheTests) {
+  GTEST_SKIP() << "the stand-in's tests need zivra_tests to link zivra_linux_registry";
+}
+#endif
+
+#ifdef ZIVRA_HAVE_LINUX_REGISTRY
 
 namespace fs = std::filesystem;
 
@@ -373,6 +378,17 @@ class TempDir {
   fs::path path_;
 };
 
+// The in-memory window system with the Linux stand-in as its registry.
+class StandInPlatform : public MemoryPlatform {
+ public:
+  StandInPlatform(std::string path, std::string desktop)
+      : standIn_(std::move(path), std::move(desktop)) {}
+  Registry& registry() override { return standIn_; }
+
+ private:
+  LinuxRegistry standIn_;
+};
+
 TEST(LinuxRegistry, AnswersWithAnInstalledViewer) {
   TempDir tmp;
   const std::string viewer = tmp.stub("bin", "hardinfo");
@@ -385,11 +401,7 @@ TEST(LinuxRegistry, AnswersWithAnInstalledViewer) {
 TEST(LinuxRegistry, StartSysInfoStartsTheViewer) {
   TempDir tmp;
   const std::string viewer = tmp.stub("bin", "kinfocenter");
-  struct Backed : MemoryPlatform {
-    explicit Backed(std::string path) : linux(std::move(path), "KDE") {}
-    Registry& registry() override { return linux; }
-    LinuxRegistry linux;
-  } p(tmp.folder("bin"));
+  StandInPlatform p(tmp.folder("bin"), "KDE");
   StartSysInfo(p);
   EXPECT_EQ(p.startedPrograms(), std::vector<std::string>{viewer});
   EXPECT_TRUE(p.messages().empty());
@@ -398,11 +410,7 @@ TEST(LinuxRegistry, StartSysInfoStartsTheViewer) {
 TEST(LinuxRegistry, WithoutAViewerTheMessageShows) {
   TempDir tmp;
   tmp.stub("bin", "gnome-system-monitor");  // a process monitor, not an information viewer
-  struct Backed : MemoryPlatform {
-    explicit Backed(std::string path) : linux(std::move(path), "GNOME") {}
-    Registry& registry() override { return linux; }
-    LinuxRegistry linux;
-  } p(tmp.folder("bin"));
+  StandInPlatform p(tmp.folder("bin"), "GNOME");
   StartSysInfo(p);
   EXPECT_TRUE(p.startedPrograms().empty());
   ASSERT_EQ(p.messages().size(), 1u);
@@ -508,8 +516,7 @@ TEST(LinuxRegistry, GrantsReadAccessOnly) {
   tmp.stub("bin", "hardinfo");
   LinuxRegistry reg(tmp.folder("bin"), "");
   RegKey key = 0;
-  EXPECT_EQ(reg.RegOpenKeyExA(kHkeyLocalMachine, kFirstKey, 0, 0x2003F, &key),
-            kErrorAccessDenied);
+  EXPECT_EQ(reg.RegOpenKeyExA(kHkeyLocalMachine, kFirstKey, 0, 0x2003F, &key), kErrorAccessDenied);
   EXPECT_EQ(key, 0u);
   ASSERT_EQ(reg.RegOpenKeyExA(kHkeyLocalMachine, kFirstKey, 0, kKeyQueryValue, &key),
             kErrorSuccess);
@@ -536,7 +543,7 @@ TEST(LinuxRegistry, ReportsTheSizeNeededWhenTheBufferIsShort) {
   reg.RegCloseKey(key);
 }
 
-#endif  // __linux__
+#endif  // ZIVRA_HAVE_LINUX_REGISTRY
 
 }  // namespace
 }  // namespace zivra
