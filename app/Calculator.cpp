@@ -20,11 +20,16 @@ float Beraekna(CalculatorState& state, std::string entry) {
   }
   const std::string& op = state.Operator;
   float r;
-  if (op == "+") r = state.Summa + a;
-  else if (op == "-") r = state.Summa - a;
-  else if (op == "*") r = state.Summa * a;
-  else if (op == "/") r = state.Summa / a;
-  else return a;
+  if (op == "+")
+    r = state.Summa + a;
+  else if (op == "-")
+    r = state.Summa - a;
+  else if (op == "*")
+    r = state.Summa * a;
+  else if (op == "/")
+    r = state.Summa / a;
+  else
+    return a;
   // Both operands are finite, so an infinite or NaN result is exactly an overflow, a division
   // by zero or 0/0.
   if (!std::isfinite(r)) state.Fel = true;

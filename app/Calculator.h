@@ -7,10 +7,10 @@
 namespace zivra {
 
 struct CalculatorState {
-  std::string Inmatning;  // the entry; after "=" the shown result
-  float Summa = 0;        // running result, always finite
-  std::string Operator;   // "", "+", "-", "*" or "/"
-  bool Fel = false;       // the last evaluation failed
+  std::string Inmatning;     // the entry; after "=" the shown result
+  float Summa = 0;           // running result, always finite
+  std::string Operator;      // "", "+", "-", "*" or "/"
+  bool Fel = false;          // the last evaluation failed
   bool NyInmatning = false;  // a result is shown: the next digit starts a new entry
 };
 

@@ -24,24 +24,24 @@ struct Row {
 // On the Swedish layout Shift+0 types "=", Shift+7 "/", and the key left of Enter "*" with
 // Shift; "+" and "-" need no Shift.
 constexpr std::array<Row, 18> kRows{{
-    {27, 27, ShiftRule::Any, kClose},                   // Esc
-    {8, 8, ShiftRule::Any, kKeyBackspace},              // Backspace
-    {48, 57, ShiftRule::None, 0},                       // main-row digits
-    {48, 48, ShiftRule::ShiftBit, kKeyEquals},          // Shift+0 "="
-    {55, 55, ShiftRule::ShiftBit, kKeyDivide},          // Shift+7 "/"
-    {96, 105, ShiftRule::Any, 0},                       // keypad digits
-    {110, 110, ShiftRule::Any, kKeyComma},              // keypad decimal
-    {188, 188, ShiftRule::None, kKeyComma},             // ","
-    {190, 190, ShiftRule::None, kKeyComma},             // "."
-    {107, 107, ShiftRule::Any, kKeyAdd},                // keypad "+"
-    {187, 187, ShiftRule::None, kKeyAdd},               // "+"
-    {109, 109, ShiftRule::Any, kKeySubtract},           // keypad "-"
-    {189, 189, ShiftRule::None, kKeySubtract},          // "-"
-    {106, 106, ShiftRule::Any, kKeyMultiply},           // keypad "*"
-    {191, 191, ShiftRule::ShiftBit, kKeyMultiply},      // Shift+' "*"
-    {111, 111, ShiftRule::Any, kKeyDivide},             // keypad "/"
-    {46, 46, ShiftRule::Any, kKeyClear},                // Delete
-    {67, 67, ShiftRule::Any, kKeyClear},                // C
+    {27, 27, ShiftRule::Any, kClose},               // Esc
+    {8, 8, ShiftRule::Any, kKeyBackspace},          // Backspace
+    {48, 57, ShiftRule::None, 0},                   // main-row digits
+    {48, 48, ShiftRule::ShiftBit, kKeyEquals},      // Shift+0 "="
+    {55, 55, ShiftRule::ShiftBit, kKeyDivide},      // Shift+7 "/"
+    {96, 105, ShiftRule::Any, 0},                   // keypad digits
+    {110, 110, ShiftRule::Any, kKeyComma},          // keypad decimal
+    {188, 188, ShiftRule::None, kKeyComma},         // ","
+    {190, 190, ShiftRule::None, kKeyComma},         // "."
+    {107, 107, ShiftRule::Any, kKeyAdd},            // keypad "+"
+    {187, 187, ShiftRule::None, kKeyAdd},           // "+"
+    {109, 109, ShiftRule::Any, kKeySubtract},       // keypad "-"
+    {189, 189, ShiftRule::None, kKeySubtract},      // "-"
+    {106, 106, ShiftRule::Any, kKeyMultiply},       // keypad "*"
+    {191, 191, ShiftRule::ShiftBit, kKeyMultiply},  // Shift+' "*"
+    {111, 111, ShiftRule::Any, kKeyDivide},         // keypad "/"
+    {46, 46, ShiftRule::Any, kKeyClear},            // Delete
+    {67, 67, ShiftRule::Any, kKeyClear},            // C
 }};
 
 constexpr bool matches(ShiftRule rule, int shift) {

@@ -7,7 +7,9 @@
 namespace zivra {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -30,8 +32,10 @@ std::optional<double> leadingNumber(std::string_view text) {
     std::size_t j = i + 1;
     while (j < text.size() && isDigit(text[j])) {
       if (!seenNonZero) {
-        if (text[j] == '0') ++leadZeros;
-        else seenNonZero = true;
+        if (text[j] == '0')
+          ++leadZeros;
+        else
+          seenNonZero = true;
       }
       ++j, ++fracDigits;
     }

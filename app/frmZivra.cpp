@@ -15,7 +15,9 @@
 
 namespace zivra {
 
-const FormDef& frmZivra::definition() { return frmZivraDefinition(); }
+const FormDef& frmZivra::definition() {
+  return frmZivraDefinition();
+}
 
 std::string frmZivra::numberText(float value) const {
   return zivra::numberText(value, platform_.decimalSeparator());
@@ -115,14 +117,15 @@ void frmZivra::KeyDown(int keyCode, int shift) {
   if (press && press->kind == KeyPress::Kind::Close) Avsluta();
 }
 
-void frmZivra::Avsluta() { platform_.unload(kForm); }
+void frmZivra::Avsluta() {
+  platform_.unload(kForm);
+}
 
 void frmZivra::Load() {
   platform_.setText(kForm, kAppTitle);
   orig_ = SparaOriginal(platform_);
   std::int32_t left = -1, top = -1;
-  licenser_.HaemtaInstaellningar(platform_, left, top, orig_.OrigBakgrund,
-                                 orig_.OrigKnappBakgrund);
+  licenser_.HaemtaInstaellningar(platform_, left, top, orig_.OrigBakgrund, orig_.OrigKnappBakgrund);
   AendraStorlek(platform_, orig_, licenser_.Teckenstorlek);
 
   // A stored position is pulled back so that the whole window is on the screen.
@@ -130,9 +133,12 @@ void frmZivra::Load() {
     const float last = static_cast<float>(static_cast<double>(screen) -
                                           static_cast<double>(platform_.metric(kForm, size)));
     const float wanted = static_cast<float>(stored);
-    if (stored >= 0 && last >= wanted) platform_.setMetric(kForm, edge, wanted);
-    else if (stored < 0) platform_.setMetric(kForm, edge, 0);
-    else platform_.setMetric(kForm, edge, last);
+    if (stored >= 0 && last >= wanted)
+      platform_.setMetric(kForm, edge, wanted);
+    else if (stored < 0)
+      platform_.setMetric(kForm, edge, 0);
+    else
+      platform_.setMetric(kForm, edge, last);
   };
   place(Metric::Left, platform_.screenWidth(), Metric::Width, left);
   place(Metric::Top, platform_.screenHeight(), Metric::Height, top);

@@ -12,16 +12,41 @@ constexpr FontDef kArialKey{"Arial", 15.75};
 constexpr std::array<ControlDef, 4> kDisplays{{
     // The frames are disabled, which keeps the focus, the caret and typing out of both
     // displays: only the program writes them.
-    {.kind = ControlKind::Frame, .name = "fraText", .left = 120, .top = 120, .width = 3015,
-     .height = 495, .back = kSysDesktop, .fore = kSysWindowText, .enabled = false},
-    {.kind = ControlKind::TextBox, .name = "txtZivra", .container = "fraText", .width = 2895,
-     .height = 480, .font = kArialKey, .back = kSysWindow, .fore = kSysWindowText,
+    {.kind = ControlKind::Frame,
+     .name = "fraText",
+     .left = 120,
+     .top = 120,
+     .width = 3015,
+     .height = 495,
+     .back = kSysDesktop,
+     .fore = kSysWindowText,
+     .enabled = false},
+    {.kind = ControlKind::TextBox,
+     .name = "txtZivra",
+     .container = "fraText",
+     .width = 2895,
+     .height = 480,
+     .font = kArialKey,
+     .back = kSysWindow,
+     .fore = kSysWindowText,
      .align = TextAlign::Right},
-    {.kind = ControlKind::Frame, .name = "fraResultat", .left = 120, .top = 3150, .width = 2895,
-     .height = 375, .back = kSysDesktop, .enabled = false},
-    {.kind = ControlKind::TextBox, .name = "txtResultat", .container = "fraResultat",
-     .width = 2895, .height = 285, .font = {"Arial", 8.25}, .back = kSysMenu,
-     .fore = kSysWindowText, .align = TextAlign::Left},
+    {.kind = ControlKind::Frame,
+     .name = "fraResultat",
+     .left = 120,
+     .top = 3150,
+     .width = 2895,
+     .height = 375,
+     .back = kSysDesktop,
+     .enabled = false},
+    {.kind = ControlKind::TextBox,
+     .name = "txtResultat",
+     .container = "fraResultat",
+     .width = 2895,
+     .height = 285,
+     .font = {"Arial", 8.25},
+     .back = kSysMenu,
+     .fore = kSysWindowText,
+     .align = TextAlign::Left},
 }};
 
 constexpr std::array<ControlDef, kKeyCount + kDisplays.size() + 1> makeControls() {
@@ -29,10 +54,18 @@ constexpr std::array<ControlDef, kKeyCount + kDisplays.size() + 1> makeControls(
   std::size_t n = 0;
   for (const ControlDef& d : kDisplays) all[n++] = d;
   for (const KeyDef& k : kKeys) {
-    all[n++] = {.kind = ControlKind::PushButton, .name = kComSiffra, .index = k.index,
-                .left = k.left, .top = k.top, .width = kKeyDesignSize,
-                .height = kKeyDesignSize, .caption = k.caption, .font = kArialKey,
-                .back = kSysButtonFace, .fore = kSysWindowText, .align = TextAlign::Center,
+    all[n++] = {.kind = ControlKind::PushButton,
+                .name = kComSiffra,
+                .index = k.index,
+                .left = k.left,
+                .top = k.top,
+                .width = kKeyDesignSize,
+                .height = kKeyDesignSize,
+                .caption = k.caption,
+                .font = kArialKey,
+                .back = kSysButtonFace,
+                .fore = kSysWindowText,
+                .align = TextAlign::Center,
                 .tabIndex = k.tabIndex};
   }
   all[n++] = {.kind = ControlKind::ColourDialog, .name = "cmdFaerg", .visible = false};

@@ -14,7 +14,9 @@ inline constexpr Control kTxtZivra{"txtZivra"};
 inline constexpr Control kFraResultat{"fraResultat"};
 inline constexpr Control kTxtResultat{"txtResultat"};
 inline constexpr std::string_view kComSiffra = "comSiffra";
-constexpr Control key(int index) { return Control{kComSiffra, index}; }
+constexpr Control key(int index) {
+  return Control{kComSiffra, index};
+}
 
 inline constexpr std::string_view kMenTstrl = "menTstrl";
 inline constexpr std::string_view kMenBakgrund = "menBakgrund";

@@ -21,9 +21,15 @@ inline constexpr Colour kPureRed = 0x0000FF;
 inline constexpr Colour kWhite = 0xFFFFFF;
 inline constexpr Colour kBlack = 0x000000;
 
-constexpr bool isSystemColour(Colour c) { return (static_cast<std::uint32_t>(c) & 0x80000000u) != 0; }
-constexpr int systemColourIndex(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr Colour rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr bool isSystemColour(Colour c) {
+  return (static_cast<std::uint32_t>(c) & 0x80000000u) != 0;
+}
+constexpr int systemColourIndex(Colour c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr Colour rgb(int r, int g, int b) {
+  return r | (g << 8) | (b << 16);
+}
 
 enum class ControlKind { Frame, TextBox, PushButton, Label, Picture, Line, ColourDialog };
 enum class TextAlign { Left, Right, Center };
@@ -39,7 +45,7 @@ struct FontDef {
 struct ControlDef {
   ControlKind kind = ControlKind::Label;
   std::string_view name;
-  int index = -1;  // index in a control array, -1 when the control is not in one
+  int index = -1;              // index in a control array, -1 when the control is not in one
   std::string_view container;  // empty: the form's client area
   float left = 0, top = 0, width = 0, height = 0;
   std::string_view caption;
@@ -49,7 +55,7 @@ struct ControlDef {
   TextAlign align = TextAlign::Left;
   bool enabled = true;
   bool visible = true;
-  int tabIndex = -1;  // -1: takes no focus
+  int tabIndex = -1;           // -1: takes no focus
   bool defaultButton = false;  // Enter clicks it
   bool cancelButton = false;   // Esc clicks it
   int lineWidth = 1;           // Line: pen width in pixels

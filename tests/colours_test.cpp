@@ -41,12 +41,14 @@ TEST_F(Colours, WindowColourAlsoColoursTheDisplayFrameOnly) {
 TEST_F(Colours, DigitKeysStopBeforeTheComma) {
   userPicks(kTeal);
   p.click(Control{kMenBakgrund, 1});
-  for (int i = 0; i < kKeyCount; ++i) EXPECT_EQ(p.backColor(key(i)), i <= 9 ? kTeal : kSysButtonFace) << i;
+  for (int i = 0; i < kKeyCount; ++i)
+    EXPECT_EQ(p.backColor(key(i)), i <= 9 ? kTeal : kSysButtonFace) << i;
   // The operator group starts from its own first key's colour.
   userPicks(rgb(1, 2, 3));
   p.click(Control{kMenBakgrund, 2});
   EXPECT_EQ(dialogCalls.back().first, kSysButtonFace);
-  for (int i = 0; i < kKeyCount; ++i) EXPECT_EQ(p.backColor(key(i)), i <= 9 ? kTeal : rgb(1, 2, 3)) << i;
+  for (int i = 0; i < kKeyCount; ++i)
+    EXPECT_EQ(p.backColor(key(i)), i <= 9 ? kTeal : rgb(1, 2, 3)) << i;
 }
 
 TEST_F(Colours, CancelChangesNothing) {

@@ -16,17 +16,46 @@ struct MapRow {
 };
 
 constexpr MapRow kMap[] = {
-    {27, 0, -2},   {27, kShift | kCtrl, -2}, {8, 0, 17},        {8, kCtrl, 17},
-    {48, 0, 0},    {53, 0, 5},               {57, 0, 9},        {48, kShift, 15},
-    {48, kShift | kCtrl, 15},                {48, kCtrl | kAlt, -1}, {55, kShift, 14},
-    {53, kShift, -1},                        {53, kCtrl, -1},   {96, 0, 0},
-    {101, kCtrl, 5}, {105, kShift, 9},       {110, kAlt, 10},   {188, 0, 10},
-    {188, kShift | kCtrl, -1},               {190, 0, 10},      {190, kShift, -1},
-    {107, kShift, 11}, {187, 0, 11},         {187, kShift, -1}, {109, kCtrl, 12},
-    {189, 0, 12},  {189, kAlt, -1},          {106, 0, 13},      {191, kShift, 13},
-    {191, 0, -1},  {191, kShift | kAlt, 13}, {111, kCtrl, 14},  {46, 0, 16},
-    {67, 0, 16},   {67, kShift, 16},         {67, kCtrl, 16},   {13, 0, -1},
-    {32, 0, -1},   {65, 0, -1},              {108, 0, -1},
+    {27, 0, -2},
+    {27, kShift | kCtrl, -2},
+    {8, 0, 17},
+    {8, kCtrl, 17},
+    {48, 0, 0},
+    {53, 0, 5},
+    {57, 0, 9},
+    {48, kShift, 15},
+    {48, kShift | kCtrl, 15},
+    {48, kCtrl | kAlt, -1},
+    {55, kShift, 14},
+    {53, kShift, -1},
+    {53, kCtrl, -1},
+    {96, 0, 0},
+    {101, kCtrl, 5},
+    {105, kShift, 9},
+    {110, kAlt, 10},
+    {188, 0, 10},
+    {188, kShift | kCtrl, -1},
+    {190, 0, 10},
+    {190, kShift, -1},
+    {107, kShift, 11},
+    {187, 0, 11},
+    {187, kShift, -1},
+    {109, kCtrl, 12},
+    {189, 0, 12},
+    {189, kAlt, -1},
+    {106, 0, 13},
+    {191, kShift, 13},
+    {191, 0, -1},
+    {191, kShift | kAlt, 13},
+    {111, kCtrl, 14},
+    {46, 0, 16},
+    {67, 0, 16},
+    {67, kShift, 16},
+    {67, kCtrl, 16},
+    {13, 0, -1},
+    {32, 0, -1},
+    {65, 0, -1},
+    {108, 0, -1},
 };
 
 TEST(KeyboardMap, MapsCodeAndShiftState) {
@@ -114,7 +143,7 @@ TEST_F(Keyboard, ClearingKeys) {
 }
 
 TEST_F(Keyboard, DisabledKeysDoNothingFromTheKeyboard) {
-  press(8);  // backspace with an empty entry
+  press(8);    // backspace with an empty entry
   press(187);  // an operator right after start-up
   press(188);  // a comma to begin an entry
   EXPECT_EQ(calc.display(), "");

@@ -10,7 +10,9 @@
 namespace zivra::test {
 namespace {
 
-std::string storeKey(const char* key) { return MemoryPlatform::settingKey("VELMO Zivra", "Licenser", key); }
+std::string storeKey(const char* key) {
+  return MemoryPlatform::settingKey("VELMO Zivra", "Licenser", key);
+}
 
 using Store = std::map<std::string, std::string>;
 
@@ -73,7 +75,8 @@ TEST_P(StoredColour, ColoursTheWindowAndBothKeyGroups) {
   MemoryPlatform& p = s.platform;
   EXPECT_EQ(p.backColor(kForm), row.colour.value_or(kDesign));
   EXPECT_EQ(p.backColor(kFraText), row.colour.value_or(kDesign));
-  for (int i = 0; i < kKeyCount; ++i) EXPECT_EQ(p.backColor(key(i)), row.colour.value_or(kSysButtonFace)) << i;
+  for (int i = 0; i < kKeyCount; ++i)
+    EXPECT_EQ(p.backColor(key(i)), row.colour.value_or(kSysButtonFace)) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StoredColour, testing::ValuesIn(kColours),
@@ -87,8 +90,8 @@ TEST(Settings, KeyGroupsLoadSeparately) {
 
 TEST(Settings, FontSizeTexts) {
   const std::pair<const char*, int> rows[] = {
-      {"48", 48}, {"49", 16}, {"15", 16},    {"16.5", 16}, {"17.5", 18}, {"20,25", 20},
-      {"99999", 16}, {"", 16}, {"32", 32}, {"-20", 16}, {"abc", 16}, {"47.6", 48}};
+      {"48", 48},    {"49", 16}, {"15", 16}, {"16.5", 16}, {"17.5", 18}, {"20,25", 20},
+      {"99999", 16}, {"", 16},   {"32", 32}, {"-20", 16},  {"abc", 16},  {"47.6", 48}};
   for (auto [text, size] : rows) {
     Started s(Store{{"TStrl", text}});
     EXPECT_EQ(s.form.licenser().Teckenstorlek, size) << text;
@@ -97,22 +100,27 @@ TEST(Settings, FontSizeTexts) {
 }
 
 TEST(Settings, OnlyTrueChecksTheStrip) {
-  for (auto [text, checked] : {std::pair{"True", true}, {"true", false}, {"TRUE", false},
-                               {"False", false}, {"", false}, {"-1", false}}) {
+  for (auto [text, checked] : {std::pair{"True", true},
+                               {"true", false},
+                               {"TRUE", false},
+                               {"False", false},
+                               {"", false},
+                               {"-1", false}}) {
     Started s(Store{{"VPBer", text}});
     EXPECT_EQ(s.platform.checked(kMenPaagaaende), checked) << text;
     // The window opens with the height of the stored state.
     EXPECT_EQ(s.platform.metric(kForm, Metric::Height),
-              (checked ? 3510 : 3120) + 15 * (2 + 23 + 20)) << text;
+              (checked ? 3510 : 3120) + 15 * (2 + 23 + 20))
+        << text;
   }
 }
 
 TEST(Settings, PositionTexts) {
   // A large screen, so that no position is pulled back.
   const std::pair<const char*, float> rows[] = {
-      {"1500", 1500}, {"-1500", 0}, {"32767", 32767}, {"32768", 32768}, {"40000", 40000},
-      {"abc", 0},     {"1500,5", 1500}, {"1500.5", 1500}, {"1501.5", 1502}, {"", 0},
-      {"2147483648", 0}};
+      {"1500", 1500},   {"-1500", 0}, {"32767", 32767}, {"32768", 32768},
+      {"40000", 40000}, {"abc", 0},   {"1500,5", 1500}, {"1500.5", 1500},
+      {"1501.5", 1502}, {"", 0},      {"2147483648", 0}};
   for (auto [text, left] : rows) {
     MemoryPlatform p({.width = 100000, .height = 100000});
     p.settings()[storeKey("KLeft")] = text;

@@ -9,7 +9,9 @@
 namespace zivra {
 namespace {
 
-std::int32_t wholeTwips(float v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+std::int32_t wholeTwips(float v) {
+  return static_cast<std::int32_t>(std::nearbyint(v));
+}
 
 // The key grid, row by row; -1 marks an empty place.
 constexpr int kColumns = 5;
@@ -87,8 +89,8 @@ void AendraStorlek(Platform& p, const DesignMetrics& o, std::int32_t size) {
         set(k, Metric::Left,
             get(key(kGrid[0][col - 1]), Metric::Left) + get(first, Metric::Width) + g);
       } else if (col == 0) {
-        set(k, Metric::Top, get(key(kGrid[row - 1][0]), Metric::Top) +
-                                get(first, Metric::Height) + g);
+        set(k, Metric::Top,
+            get(key(kGrid[row - 1][0]), Metric::Top) + get(first, Metric::Height) + g);
         set(k, Metric::Left, get(first, Metric::Left));
       } else {
         set(k, Metric::Top, get(key(kGrid[row][0]), Metric::Top));
@@ -130,8 +132,7 @@ std::int16_t fontSizeForMenu(int index, std::int16_t current) {
 }
 
 void enableFontSizeMenu(Platform& p, std::int16_t t) {
-  const std::array<bool, 6> on{t != 16, t != 24, t != 32, t != 48, t < kMaxFontSize,
-                               t > kMinFontSize};
+  const std::array<bool, 6> on{t != 16, t != 24, t != 32, t != 48, t<kMaxFontSize, t> kMinFontSize};
   for (int i = 0; i < 6; ++i) p.setEnabled(Control{kMenTstrl, i}, on[i]);
 }
 

@@ -9,8 +9,8 @@ namespace zivra {
 const MemoryPlatform::Props& MemoryPlatform::get(Control c) const {
   auto it = props_.find(id(c));
   if (it == props_.end()) {
-    throw std::out_of_range("no control " + std::string(c.name) + "(" +
-                            std::to_string(c.index) + ")");
+    throw std::out_of_range("no control " + std::string(c.name) + "(" + std::to_string(c.index) +
+                            ")");
   }
   return it->second;
 }
@@ -31,9 +31,8 @@ void MemoryPlatform::create(const FormDef& form, FormEvents& events) {
   f.text = form.caption;
   // The outer size holds the client area, the borders, the caption and the menu bar.
   f.width = form.clientWidth + 2 * t * static_cast<float>(screen_.cyBorder);
-  f.height = form.clientHeight +
-             t * static_cast<float>(2 * screen_.cyBorder + screen_.cyCaption +
-                                    (form.menus.empty() ? 0 : screen_.cyMenu));
+  f.height = form.clientHeight + t * static_cast<float>(2 * screen_.cyBorder + screen_.cyCaption +
+                                                        (form.menus.empty() ? 0 : screen_.cyMenu));
   for (const ControlDef& d : form.controls) {
     Props& p = props_[{std::string(d.name), d.index}];
     p = Props{};
@@ -135,14 +134,18 @@ void MemoryPlatform::keyDown(int keyCode, int shift) {
   forms_.at(form).events->Click(Control{clicked.first, clicked.second});
 }
 
-void MemoryPlatform::closeBox(std::string_view form) { unload(Control{form}); }
+void MemoryPlatform::closeBox(std::string_view form) {
+  unload(Control{form});
+}
 
 std::optional<Control> MemoryPlatform::focus() const {
   if (!focus_) return std::nullopt;
   return Control{focus_->first, focus_->second};
 }
 
-std::string MemoryPlatform::iconOf(Control c) const { return get(c).icon; }
+std::string MemoryPlatform::iconOf(Control c) const {
+  return get(c).icon;
+}
 
 float MemoryPlatform::metric(Control c, Metric m) const {
   const Props& p = get(c);

@@ -73,9 +73,9 @@ class MemoryPlatform : public Platform {
   bool settingsFail = false;
   int commits() const { return commits_; }
   MemoryRegistry& memoryRegistry() { return registry_; }
-  std::set<std::string> files;              // paths that exist
-  bool programsStart = true;                // whether startProgram succeeds
-  std::vector<std::string> modalForms;      // the forms shown modally, in order
+  std::set<std::string> files;          // paths that exist
+  bool programsStart = true;            // whether startProgram succeeds
+  std::vector<std::string> modalForms;  // the forms shown modally, in order
 
   // Platform.
   float metric(Control c, Metric m) const override;
@@ -110,7 +110,9 @@ class MemoryPlatform : public Platform {
   void commitSettings() override;
   Registry& registry() override { return registry_; }
   bool startProgram(std::string_view path) override;
-  bool fileExists(std::string_view path) const override { return files.contains(std::string(path)); }
+  bool fileExists(std::string_view path) const override {
+    return files.contains(std::string(path));
+  }
 
   // The settings map's key for one value: "app/section/key".
   static std::string settingKey(std::string_view app, std::string_view section,

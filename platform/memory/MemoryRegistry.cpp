@@ -51,9 +51,8 @@ long MemoryRegistry::RegOpenKeyExA(RegKey root, std::string_view subKey, std::ui
   return kErrorSuccess;
 }
 
-long MemoryRegistry::RegQueryValueExA(RegKey key, std::string_view valueName,
-                                      std::uint32_t* type, unsigned char* data,
-                                      std::uint32_t* size) {
+long MemoryRegistry::RegQueryValueExA(RegKey key, std::string_view valueName, std::uint32_t* type,
+                                      unsigned char* data, std::uint32_t* size) {
   auto open = open_.find(key);
   if (open == open_.end()) return kErrorInvalidHandle;
   const auto& values = keys_.at(open->second);

@@ -117,8 +117,7 @@ std::optional<float> floatFromHex(std::string_view s) {
   return value;
 }
 
-int numberTextMode(const Options& options, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
+int numberTextMode(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
   while (std::getline(in, line)) {
     const std::optional<float> value = floatFromHex(trimmed(line));
@@ -150,8 +149,11 @@ int keySequenceMode(const Options& options, std::istream& in, std::ostream& out,
 std::size_t oneCharacter(std::string_view s) {
   if (s.empty()) return 0;
   const unsigned char lead = static_cast<unsigned char>(s[0]);
-  const std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                      : (lead >> 3) == 30 ? 4 : 0;
+  const std::size_t n = lead < 0x80         ? 1
+                        : (lead >> 5) == 6  ? 2
+                        : (lead >> 4) == 14 ? 3
+                        : (lead >> 3) == 30 ? 4
+                                            : 0;
   return n <= s.size() ? n : 0;
 }
 
