@@ -54,14 +54,9 @@ bool GetKeyValue(Registry& registry, RegKey root, const std::string& keyName,
   const std::string text(reinterpret_cast<const char*>(buffer.data()), length);
 
   switch (type) {
-    case kRegSz:
-      keyVal = text;
-      break;
-    case kRegDword:
-      keyVal = dwordText(text);
-      break;
-    default:
-      break;  // keyVal keeps what it had
+    case kRegSz: keyVal = text; break;
+    case kRegDword: keyVal = dwordText(text); break;
+    default: break;  // keyVal keeps what it had
   }
   registry.RegCloseKey(key);
   return true;
