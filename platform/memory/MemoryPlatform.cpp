@@ -7,7 +7,7 @@
 namespace zivra {
 
 const MemoryPlatform::Props& MemoryPlatform::get(Control c) const {
-  auto it = props_.find(id(c));
+  auto it = props_.find(c);
   if (it == props_.end()) {
     throw std::out_of_range("no control " + std::string(c.name) + "(" + std::to_string(c.index) +
                             ")");
@@ -92,7 +92,7 @@ FormEvents* MemoryPlatform::eventsOf(const Props& p) {
 }
 
 void MemoryPlatform::click(Control c) {
-  auto it = props_.find(id(c));
+  auto it = props_.find(c);
   if (it == props_.end() || !it->second.enabled || !forms_.contains(it->second.form)) return;
   // While a modal form is open, only its own controls take clicks.
   if (const LoadedForm* a = active(); a && it->second.form != a->def->name) return;
@@ -101,7 +101,7 @@ void MemoryPlatform::click(Control c) {
 }
 
 void MemoryPlatform::openMenu(Control menu) {
-  auto it = props_.find(id(menu));
+  auto it = props_.find(menu);
   if (it == props_.end() || !forms_.contains(it->second.form)) return;
   if (FormEvents* events = eventsOf(it->second)) events->Click(menu);
 }

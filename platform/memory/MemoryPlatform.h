@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -55,7 +56,7 @@ class MemoryPlatform : public Platform {
   // Whether the control is on a loaded form. The controls of a closed form keep their last
   // properties for reading.
   bool exists(Control c) const {
-    auto it = props_.find(id(c));
+    auto it = props_.find(c);
     return it != props_.end() && forms_.contains(it->second.form);
   }
   std::string iconOf(Control c) const;
@@ -138,6 +139,24 @@ class MemoryPlatform : public Platform {
   };
   using Id = std::pair<std::string, int>;
   static Id id(Control c) { return {std::string(c.name), c.index}; }
+  // Looks controls up by name and index without building a string: the replay tool makes
+  // hundreds of lookups for every line it replays.
+  struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(Control c) const {
+      return std::hash<std::string_view>{}(c.name) ^ (static_cast<std::size_t>(c.index) * 31);
+    }
+    std::size_t operator()(const Id& id) const { return (*this)(Control{id.first, id.second}); }
+  };
+  struct IdEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return view(a) == view(b);
+    }
+    static Control view(Control c) { return c; }
+    static Control view(const Id& id) { return Control{id.first, id.second}; }
+  };
   const Props& get(Control c) const;
   Props& at(Control c);
   void create(const FormDef& form, FormEvents& events);
@@ -147,7 +166,7 @@ class MemoryPlatform : public Platform {
 
   Screen screen_;
   std::string separator_ = ",";
-  std::map<Id, Props> props_;
+  std::unordered_map<Id, Props, IdHash, IdEqual> props_;
   std::map<std::string, LoadedForm> forms_;
   std::vector<std::string> formStack_;  // the active form last
   std::optional<Id> focus_;
