@@ -1,0 +1,33 @@
+// How the Qt backend draws the window system's colours and fonts: system-colour references
+// resolved to the palette, fonts with metric-compatible fallbacks, and the style sheets that
+// make keys and text boxes show their background colour exactly.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string_view>
+
+#include "platform/FormDef.h"
+
+class QPalette;
+
+namespace zivra {
+
+// The colour a colour value stands for: an RGB value as it is (red in the low byte), a
+// system-colour reference as the palette's colour for that role.
+QColor resolveColour(Colour colour, const QPalette& palette);
+
+// The colour value of an RGB colour, red in the low byte.
+Colour toColour(const QColor& colour);
+
+// The face at that size in points; where the face is not installed, a font with the same
+// metrics takes its place (Arial: Liberation Sans).
+QFont makeFont(std::string_view face, double points);
+
+// Style sheets that set background, text colour and border, so that the colour drawn is
+// exactly the one asked for (a style's palette gradient would lighten it).
+QString keyStyleSheet(const QColor& back, const QColor& fore, const QPalette& palette);
+QString textBoxStyleSheet(const QColor& back, const QColor& fore, const QPalette& palette);
+
+}  // namespace zivra

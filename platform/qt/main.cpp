@@ -1,0 +1,63 @@
+// The calculator program: the main window on the Qt backend.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "app/Version.h"
+#include "app/frmZivra.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace {
+
+bool isSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// While Qt opens its connection to the display, a failure there is told in one line instead
+// of the toolkit's own trace and abort.
+void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  static std::string first;
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  if (first.empty()) first = message.section(QLatin1Char('\n'), 0, 0).toStdString();
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "zivra: cannot open the window: %s\n", first.c_str());
+    std::_Exit(1);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    std::fputs("zivra: no display to open the window on (DISPLAY is not set)\n", stderr);
+    return 1;
+  }
+  qInstallMessageHandler(startupMessages);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(nullptr);
+  QApplication::setApplicationName(QStringLiteral("zivra"));
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  // Qt's own buttons (the colour dialog's, the message box's) in the user's language, where
+  // the translations are installed.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTexts);
+  }
+
+  zivra::QtPlatform platform{std::string(zivra::kAppTitle)};
+  zivra::frmZivra form(platform);
+  try {
+    return platform.run(zivra::frmZivra::definition(), form);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zivra: %s\n", e.what());
+    return 1;
+  }
+}
