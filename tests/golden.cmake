@@ -7,15 +7,18 @@ if(first MATCHES "^#!(.*)")
 endif()
 file(READ ${INPUT} content)
 string(REGEX REPLACE "^#![^\n]*\n" "" content "${content}")
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/golden_input.txt "${content}")
+# Each session has its own scratch files, so that sessions can run side by side.
+get_filename_component(name ${INPUT} NAME_WE)
+set(scratch ${CMAKE_CURRENT_BINARY_DIR}/golden_${name})
+file(WRITE ${scratch}.in "${content}")
 execute_process(COMMAND ${REPLAY} ${args}
-  INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/golden_input.txt
+  INPUT_FILE ${scratch}.in
   OUTPUT_VARIABLE actual RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "replay exited with ${rc}")
 endif()
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/golden_actual.txt "${actual}")
+  file(WRITE ${scratch}.actual "${actual}")
   message(FATAL_ERROR "output differs from ${EXPECTED}; actual output:\n${actual}")
 endif()
