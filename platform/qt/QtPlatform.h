@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 
 class QAction;
+class QDialog;
 class QEventLoop;
 class QKeyEvent;
 class QMenu;
@@ -90,6 +91,9 @@ class QtPlatform : public Platform {
   // The window that owns message boxes and the colour dialog: the modal form on top, else
   // the first form opened.
   QWidget* ownerWindow() const;
+  // Shows a message box or the colour dialog and waits for the user; returns its result.
+  // The one place where the user answers them, so that a test can answer instead.
+  virtual int runDialog(QDialog& dialog);
 
  private:
   // One control, menu item or form: its properties as last set, and what draws them.

@@ -51,7 +51,19 @@ void QtPlatform::applyFormGeometry(const Props& p) const {
   form.window->setFixedSize(width, height);
   if (form.menuBar) form.menuBar->setGeometry(0, 0, width, menu);
   if (form.client) form.client->setGeometry(0, menu, width, std::max(0, height - menu));
-  if (p.positioned) form.window->move(pixels(p.left, t), pixels(p.top, t));
+  if (!p.positioned) return;
+  int x = pixels(p.left, t);
+  int y = pixels(p.top, t);
+  // The window manager's frame may be wider than the borders the outer size counts. A window
+  // put wholly left of or above the screen is kept wholly there, frame included.
+  const QRect frame = form.window->frameGeometry();
+  if (static_cast<double>(p.left) + p.width <= 0) {
+    x = std::min(x, pixels(static_cast<double>(p.left) + p.width, t) - frame.width());
+  }
+  if (static_cast<double>(p.top) + p.height <= 0) {
+    y = std::min(y, pixels(static_cast<double>(p.top) + p.height, t) - frame.height());
+  }
+  form.window->move(x, y);
 }
 
 void QtPlatform::applyGeometry(const Props& p) const {

@@ -34,6 +34,10 @@ void keepAboveOwner(QWidget* dialog, const QWidget* owner) {
 
 }  // namespace
 
+int QtPlatform::runDialog(QDialog& dialog) {
+  return dialog.exec();
+}
+
 void QtPlatform::beep() {
   QApplication::beep();
 }
@@ -46,7 +50,7 @@ void QtPlatform::messageBox(std::string_view text, int style, std::string_view t
                   QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
   keepAboveOwner(&box, owner);
-  box.exec();
+  runDialog(box);
 }
 
 float QtPlatform::screenWidth() const {
@@ -102,7 +106,7 @@ Colour QtPlatform::chooseColour(Colour start, int /*flags*/) {
   dialog.setWindowTitle(QStringLiteral("Färg"));
   keepAboveOwner(&dialog, owner);
   dialog.setCurrentColor(resolveColour(start, QApplication::palette()));
-  if (dialog.exec() != QDialog::Accepted) return start;
+  if (runDialog(dialog) != QDialog::Accepted) return start;
   return toColour(dialog.selectedColor());
 }
 
@@ -142,6 +146,12 @@ void QtPlatform::saveSetting(std::string_view app, std::string_view section, std
 void QtPlatform::commitSettings() {
   for (auto& [app, s] : settings_) {
     s->sync();
+    if (s->status() == QSettings::FormatError) {
+      // The file read at start was damaged; Qt keeps that status even after it has written
+      // a good file, and would hide a failed write behind it. A fresh read tells.
+      s.reset();
+      settings(app);
+    }
     if (s->status() != QSettings::NoError) {
       throw PlatformError(static_cast<int>(s->status()),
                           "the settings could not be saved to " + s->fileName().toStdString());

@@ -1,0 +1,161 @@
+// The About box as a real modal Qt dialog over the main window: its texts, its icon, how it
+// closes, and the main window stepping off the screen and back meanwhile.
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "QtTestSupport.h"
+
+using zivra::qttest::Calculator;
+using zivra::qttest::TempSettings;
+
+class AboutQtTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempSettings> settings_;
+  std::unique_ptr<zivra::qttest::ModalWatchdog> watchdog_;
+  std::unique_ptr<Calculator> calc_;
+
+  Calculator& calc() { return *calc_; }
+
+  // Opens About from the menu; `whileOpen` runs once the dialog is up, and must close it.
+  // Returns false when the dialog never showed.
+  bool withAbout(const std::function<void(QDialog*)>& whileOpen) {
+    bool shown = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || dialog->objectName() != QLatin1String("frmOm")) return;
+      shown = true;
+      whileOpen(dialog);
+    });
+    calc().choose(QStringLiteral("menOmMiniraeknare"));
+    return shown;
+  }
+
+ private Q_SLOTS:
+  void init() {
+    settings_ = std::make_unique<TempSettings>();
+    QVERIFY(settings_->isValid());
+    watchdog_ = std::make_unique<zivra::qttest::ModalWatchdog>();
+    watchdog_->expect(QStringLiteral("frmOm"));
+    calc_ = std::make_unique<Calculator>();
+    QVERIFY(calc().open());
+    calc().platform.setMetric(zivra::kForm, zivra::Metric::Left, 1500);
+    calc().platform.setMetric(zivra::kForm, zivra::Metric::Top, 900);
+  }
+
+  void cleanup() {
+    QVERIFY2(watchdog_->unexpected().isEmpty(), qPrintable(watchdog_->unexpected().join(", ")));
+    QVERIFY(!calc().platform.failure());
+    calc_.reset();
+    watchdog_.reset();
+    settings_.reset();
+  }
+
+  void showsItsTextsAndOkClosesIt() {
+    QString title, version, description, caption;
+    QSize icon;
+    QWidget* focus = nullptr;
+    QRect mainWhileOpen;
+    const bool shown = withAbout([&](QDialog* dialog) {
+      caption = dialog->windowTitle();
+      title = dialog->findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
+      version = dialog->findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
+      description = dialog->findChild<QLabel*>(QStringLiteral("lblDescription"))->text();
+      icon = dialog->findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().size();
+      focus = dialog->focusWidget();
+      mainWhileOpen = calc().window()->frameGeometry();
+      QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    QVERIFY(shown);
+    QCOMPARE(caption, QStringLiteral("Om Zivra"));
+    QCOMPARE(title, QStringLiteral("Zivra"));
+    QCOMPARE(version, QStringLiteral("Version 1.0.15"));
+    QCOMPARE(description, QStringLiteral("Flytande miniräknare från Velmo."));
+    QCOMPARE(icon, QSize(32, 32));
+    QVERIFY(focus);
+    QCOMPARE(focus->objectName(), QStringLiteral("cmdOK"));
+    // Meanwhile the main window stood wholly above and left of the screen, its frame too.
+    QVERIFY(mainWhileOpen.right() < 0);
+    QVERIFY(mainWhileOpen.bottom() < 0);
+    QVERIFY(!calc().platform.isLoaded("frmOm"));
+    QCOMPARE(calc().window()->pos(), QPoint(100, 60));
+    QCOMPARE(calc().platform.metric(zivra::kForm, zivra::Metric::Left), 1500.0f);
+  }
+
+  void escapeClosesIt() {
+    const bool shown =
+        withAbout([](QDialog* dialog) { QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape); });
+    QVERIFY(shown);
+    QVERIFY(!calc().platform.isLoaded("frmOm"));
+    QCOMPARE(calc().window()->pos(), QPoint(100, 60));
+  }
+
+  void enterClosesIt() {
+    const bool shown =
+        withAbout([](QDialog* dialog) { QTest::keyClick(dialog->windowHandle(), Qt::Key_Return); });
+    QVERIFY(shown);
+    QVERIFY(!calc().platform.isLoaded("frmOm"));
+  }
+
+  void closeBoxClosesIt() {
+    const bool shown = withAbout([](QDialog* dialog) { dialog->close(); });
+    QVERIFY(shown);
+    QVERIFY(!calc().platform.isLoaded("frmOm"));
+  }
+
+  void dialogIsFixedAndOwnedByTheMainWindow() {
+    Qt::WindowFlags flags;
+    QWidget* owner = nullptr;
+    bool fixed = false;
+    QSize size;
+    withAbout([&](QDialog* dialog) {
+      flags = dialog->windowFlags();
+      owner = dialog->parentWidget();
+      fixed = dialog->minimumSize() == dialog->maximumSize();
+      size = dialog->size();
+      dialog->close();
+    });
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(owner, calc().window());
+    QVERIFY(fixed);
+    QCOMPARE(size, QSize(5730 / 15, 3840 / 15));
+  }
+
+  void systemInformationMissingIsToldAboveTheDialog() {
+    QWidget* dialogSeen = nullptr;
+    withAbout([&](QDialog* dialog) {
+      dialogSeen = dialog;
+      // No viewer can be found on an empty search path.
+      QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")),
+                        Qt::LeftButton);
+      dialog->close();
+    });
+    const auto& messages = calc().platform.messages;
+    if (!calc().platform.started.empty()) QSKIP("a system-information viewer is installed here");
+    QCOMPARE(messages.size(), std::size_t{1});
+    QCOMPARE(messages[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
+    QCOMPARE(messages[0].title, QStringLiteral("Zivra"));
+    QVERIFY(!messages[0].informationIcon);
+    QCOMPARE(messages[0].owner, dialogSeen);
+  }
+
+  void openingTwiceFillsTheSameTexts() {
+    QStringList versions;
+    for (int i = 0; i < 2; ++i) {
+      withAbout([&](QDialog* dialog) {
+        versions << dialog->findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
+        dialog->close();
+      });
+    }
+    QCOMPARE(versions, (QStringList{"Version 1.0.15", "Version 1.0.15"}));
+  }
+};
+
+ZIVRA_QT_TEST_MAIN(AboutQtTest)
+#include "about_qt_test.moc"
