@@ -452,6 +452,10 @@ void QtPlatform::showModal(const FormDef& def, FormEvents& events) {
   prepareToShow(form);
   dialog->exec();
   if (isLoaded(name)) unload(Control{def.name});
+  // The owner takes the keyboard again, also where no window manager hands it back.
+  if (QWidget* owner = dialog->parentWidget(); owner && owner->isVisible()) {
+    owner->activateWindow();
+  }
 }
 
 void QtPlatform::unload(Control formControl) {

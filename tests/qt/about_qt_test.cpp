@@ -84,6 +84,10 @@ class AboutQtTest : public QObject {
     QVERIFY(!calc().platform.isLoaded("frmOm"));
     QCOMPARE(calc().window()->pos(), QPoint(100, 60));
     QCOMPARE(calc().platform.metric(zivra::kForm, zivra::Metric::Left), 1500.0f);
+    // The keyboard is the calculator's again.
+    QTRY_COMPARE(QApplication::activeWindow(), calc().window());
+    calc().type(Qt::Key_7);
+    QCOMPARE(calc().display()->text(), QStringLiteral("7"));
   }
 
   void escapeClosesIt() {
