@@ -11,6 +11,7 @@
 #include "app/Version.h"
 #include "app/frmZivra.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/Termination.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ int main(int argc, char* argv[]) {
 
   zivra::QtPlatform platform{std::string(zivra::kAppTitle)};
   zivra::frmZivra form(platform);
+  // Asked to end, the calculator closes as by its close box, and so saves its settings.
+  zivra::Termination termination(
+      [&platform] { platform.unload(zivra::Control{zivra::frmZivra::definition().name}); });
   try {
     return platform.run(zivra::frmZivra::definition(), form);
   } catch (const std::exception& e) {

@@ -1,0 +1,46 @@
+#include "platform/qt/Termination.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QSocketNotifier>
+#include <csignal>
+
+namespace zivra {
+namespace {
+
+// A signal handler may do next to nothing; it writes one byte that the event loop then reads.
+int wakeFds[2] = {-1, -1};
+
+void onSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] ssize_t n = ::write(wakeFds[0], &byte, 1);
+}
+
+}  // namespace
+
+Termination::Termination(std::function<void()> close, QObject* parent)
+    : QObject(parent), close_(std::move(close)) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, wakeFds) != 0) return;
+  notifier_ = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, [this] {
+    char byte;
+    [[maybe_unused]] ssize_t n = ::read(wakeFds[1], &byte, 1);
+    notifier_->setEnabled(false);  // the first request closes; later ones change nothing
+    close_();
+  });
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+}
+
+Termination::~Termination() {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) std::signal(sig, SIG_DFL);
+  for (int& fd : wakeFds) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+}
+
+}  // namespace zivra

@@ -1,0 +1,24 @@
+// Closing the window, and so saving its settings, when the process is asked to end: a
+// session that logs out, a service manager or Ctrl+C in a terminal sends a signal rather than
+// closing the window.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace zivra {
+
+class Termination : public QObject {
+ public:
+  // Calls `close` on the event loop's thread when SIGTERM, SIGINT or SIGHUP arrives.
+  explicit Termination(std::function<void()> close, QObject* parent = nullptr);
+  ~Termination() override;
+
+ private:
+  std::function<void()> close_;
+  QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace zivra
