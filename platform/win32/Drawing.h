@@ -1,0 +1,30 @@
+// How the owner-drawn controls look: the keys and other push buttons, the two displays and
+// the labels, and lines.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/FormDef.h"
+
+namespace zivra {
+
+struct Look {
+  COLORREF back = 0;
+  COLORREF fore = 0;
+  HFONT font = nullptr;
+  std::wstring text;
+  TextAlign align = TextAlign::Center;
+};
+
+// A raised button in exactly its background colour, sunk while pressed, with a dark frame
+// while it has the focus (or is the default button) and a dotted focus rectangle.
+void drawKey(const DRAWITEMSTRUCT& item, const Look& look, bool framed);
+// A one-line text on its background, inside the sunken border the window draws around it.
+void drawTextBox(const DRAWITEMSTRUCT& item, const Look& look);
+// A text that wraps at word boundaries, from the top.
+void drawLabel(const DRAWITEMSTRUCT& item, const Look& look);
+void drawLine(HDC dc, POINT from, POINT to, COLORREF colour, int width);
+
+}  // namespace zivra

@@ -1,0 +1,245 @@
+#include "platform/win32/FormWindow.h"
+
+#include <windowsx.h>
+
+namespace zivra {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"ZivraForm";
+constexpr wchar_t kFrameClass[] = L"ZivraFrame";
+
+void registerClass(const wchar_t* name, WNDPROC proc) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &wc)) return;
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = proc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = name;
+  RegisterClassExW(&wc);
+}
+
+// The object that the window was created for, stored with the window on WM_NCCREATE.
+template <typename Object>
+Object* objectOf(HWND hwnd, UINT msg, LPARAM lParam) {
+  if (msg == WM_NCCREATE) {
+    auto* object = static_cast<Object*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
+    return object;
+  }
+  return reinterpret_cast<Object*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Win32Platform& platform, std::string form)
+    : platform_(platform), form_(std::move(form)) {}
+
+FormWindow::~FormWindow() {
+  if (hwnd_) DestroyWindow(hwnd_);
+}
+
+HWND FormWindow::create(DWORD style, DWORD exStyle, HWND owner, HMENU menu) {
+  registerClass(kFormClass, &FormWindow::WndProc);
+  // Hidden and at the window system's default place until the form has loaded.
+  CreateWindowExW(exStyle, kFormClass, L"", style, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner,
+                  menu, GetModuleHandleW(nullptr), this);
+  return hwnd_;
+}
+
+LRESULT CALLBACK FormWindow::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  FormWindow* self = objectOf<FormWindow>(hwnd, msg, lParam);
+  if (!self) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  if (msg == WM_NCCREATE) self->hwnd_ = hwnd;
+  if (msg == WM_NCDESTROY) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+  return self->handle(msg, wParam, lParam);
+}
+
+Win32Platform::Form* FormWindow::form() {
+  auto it = platform_.forms_.find(form_);
+  return it == platform_.forms_.end() ? nullptr : it->second.get();
+}
+
+LRESULT FormWindow::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_ERASEBKGND: return OnEraseBackground(reinterpret_cast<HDC>(wParam));
+    case WM_PAINT: return OnPaint();
+    case WM_DRAWITEM: return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+      return OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_COMMAND: return OnCommand(wParam, lParam);
+    case WM_INITMENUPOPUP:
+      return OnInitMenuPopup(reinterpret_cast<HMENU>(wParam), HIWORD(lParam) != 0);
+    case WM_CLOSE: return OnClose();
+    case WM_ACTIVATE: return OnActivate(wParam, lParam);
+    case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(*reinterpret_cast<WINDOWPOS*>(lParam));
+    case WM_DPICHANGED: return OnDpiChanged(wParam, *reinterpret_cast<const RECT*>(lParam));
+    case WM_SYSCOLORCHANGE: return OnSysColorChange();
+    case WM_ENDSESSION: return OnEndSession(wParam != 0);
+    default: break;
+  }
+  return DefWindowProcW(hwnd_, msg, wParam, lParam);
+}
+
+LRESULT FormWindow::OnEraseBackground(HDC dc) {
+  const Win32Platform::Form* f = form();
+  if (!f) return DefWindowProcW(hwnd_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  RECT r;
+  GetClientRect(hwnd_, &r);
+  FillRect(dc, &r, platform_.backgroundBrush(*f, f->def->name));
+  return 1;
+}
+
+LRESULT FormWindow::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  // Lines are drawn on the form itself, as they have no window of their own.
+  if (const Win32Platform::Form* f = form()) platform_.paintLines(*f, "", dc);
+  EndPaint(hwnd_, &ps);
+  return 0;
+}
+
+LRESULT FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
+  if (const Win32Platform::Form* f = form()) platform_.drawItem(*f, item);
+  return TRUE;
+}
+
+LRESULT FormWindow::OnCtlColor(HDC dc, HWND control) {
+  const Win32Platform::Form* f = form();
+  const Win32Platform::Props* p = f ? platform_.controlById(*f, GetDlgCtrlID(control)) : nullptr;
+  if (!p || !p->brush) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+  SetBkColor(dc, platform_.resolve(p->back));
+  SetTextColor(dc, platform_.resolve(p->fore));
+  return reinterpret_cast<LRESULT>(p->brush.get());
+}
+
+LRESULT FormWindow::OnCommand(WPARAM wParam, LPARAM) {
+  if (Win32Platform::Form* f = form()) platform_.onCommand(*f, LOWORD(wParam), HIWORD(wParam));
+  return 0;
+}
+
+LRESULT FormWindow::OnInitMenuPopup(HMENU menu, bool windowMenu) {
+  Win32Platform::Form* f = form();
+  if (f && !windowMenu) platform_.onInitMenuPopup(*f, menu);
+  return 0;
+}
+
+LRESULT FormWindow::OnClose() {
+  // The close box, Alt+F4 or any other close unloads the form; its Unload handler runs once.
+  const std::string name = form_;
+  platform_.dispatch([&] { platform_.unload(Control{name}); });
+  return 0;
+}
+
+LRESULT FormWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
+  Win32Platform::Form* f = form();
+  if (!f) return DefWindowProcW(hwnd_, WM_ACTIVATE, wParam, lParam);
+  // The focus leaves with the window and comes back to the same control.
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(hwnd_, focus)) f->lastFocus = focus;
+    return 0;
+  }
+  if (f->lastFocus && IsWindow(f->lastFocus) && IsWindowEnabled(f->lastFocus)) {
+    SetFocus(f->lastFocus);
+    return 0;
+  }
+  return DefWindowProcW(hwnd_, WM_ACTIVATE, wParam, lParam);
+}
+
+LRESULT FormWindow::OnWindowPosChanged(const WINDOWPOS& pos) {
+  if (!(pos.flags & SWP_NOMOVE)) {
+    if (Win32Platform::Form* f = form()) platform_.onMovedBySystem(*f);
+  }
+  return DefWindowProcW(hwnd_, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+LRESULT FormWindow::OnDpiChanged(WPARAM wParam, const RECT& suggested) {
+  if (Win32Platform::Form* f = form()) platform_.onDpiChanged(*f, HIWORD(wParam), suggested);
+  return 0;
+}
+
+LRESULT FormWindow::OnSysColorChange() {
+  // System-colour references are resolved again from the new scheme.
+  platform_.refreshAll();
+  return 0;
+}
+
+LRESULT FormWindow::OnEndSession(bool ending) {
+  // Logging off closes the calculator the ordinary way, so that its settings are saved.
+  if (ending) OnClose();
+  return 0;
+}
+
+FrameWindow::FrameWindow(Win32Platform& platform, std::string form, std::string name)
+    : platform_(platform), form_(std::move(form)), name_(std::move(name)) {}
+
+FrameWindow::~FrameWindow() {
+  if (hwnd_) DestroyWindow(hwnd_);
+}
+
+HWND FrameWindow::create(HWND parent, int id, DWORD style) {
+  registerClass(kFrameClass, &FrameWindow::WndProc);
+  CreateWindowExW(0, kFrameClass, L"", style, 0, 0, 0, 0, parent,
+                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+                  this);
+  return hwnd_;
+}
+
+LRESULT CALLBACK FrameWindow::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  FrameWindow* self = objectOf<FrameWindow>(hwnd, msg, lParam);
+  if (!self) return DefWindowProcW(hwnd, msg, wParam, lParam);
+  if (msg == WM_NCCREATE) self->hwnd_ = hwnd;
+  if (msg == WM_NCDESTROY) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+  return self->handle(msg, wParam, lParam);
+}
+
+LRESULT FrameWindow::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_ERASEBKGND: return OnEraseBackground(reinterpret_cast<HDC>(wParam));
+    case WM_PAINT: return OnPaint();
+    case WM_DRAWITEM:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_COMMAND: return OnForward(msg, wParam, lParam);
+    default: break;
+  }
+  return DefWindowProcW(hwnd_, msg, wParam, lParam);
+}
+
+LRESULT FrameWindow::OnEraseBackground(HDC dc) {
+  auto it = platform_.forms_.find(form_);
+  if (it == platform_.forms_.end()) return 0;
+  RECT r;
+  GetClientRect(hwnd_, &r);
+  FillRect(dc, &r, platform_.backgroundBrush(*it->second, name_));
+  return 1;
+}
+
+LRESULT FrameWindow::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  auto it = platform_.forms_.find(form_);
+  if (it != platform_.forms_.end()) platform_.paintLines(*it->second, name_, dc);
+  EndPaint(hwnd_, &ps);
+  return 0;
+}
+
+LRESULT FrameWindow::OnForward(UINT msg, WPARAM wParam, LPARAM lParam) {
+  // The form's window draws and answers for every control, wherever it sits.
+  return SendMessageW(GetAncestor(hwnd_, GA_ROOT), msg, wParam, lParam);
+}
+
+}  // namespace zivra

@@ -1,0 +1,181 @@
+// The window system's services: message boxes, the beep, the colour dialog, screen metrics,
+// the locale, the per-user settings in the registry, and starting programs.
+#include "platform/win32/Win32Platform.h"
+// clang-format off
+#include <commdlg.h>
+// clang-format on
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "platform/win32/Text.h"
+
+namespace zivra {
+namespace {
+
+// An open registry key, closed when it goes.
+class OpenKey {
+ public:
+  OpenKey() = default;
+  ~OpenKey() {
+    if (key_) RegCloseKey(key_);
+  }
+  OpenKey(const OpenKey&) = delete;
+  OpenKey& operator=(const OpenKey&) = delete;
+  HKEY* out() { return &key_; }
+  HKEY get() const { return key_; }
+
+ private:
+  HKEY key_ = nullptr;
+};
+
+// HKEY_CURRENT_USER\Software\<application>\<section>
+std::wstring settingsPath(std::string_view app, std::string_view section) {
+  return L"Software\\" + widen(app) + L"\\" + widen(section);
+}
+
+}  // namespace
+
+void Win32Platform::beep() {
+  MessageBeep(MB_OK);
+}
+
+void Win32Platform::messageBox(std::string_view text, int style, std::string_view title) {
+  // The style is a Windows message box style already (64: the information icon).
+  const std::wstring caption = widen(title.empty() ? std::string_view(appTitle_) : title);
+  MessageBoxW(ownerWindow(), widen(text).c_str(), caption.c_str(), static_cast<UINT>(style));
+}
+
+float Win32Platform::screenWidth() const {
+  return static_cast<float>(GetSystemMetrics(SM_CXSCREEN)) * twipsPerPixelY();
+}
+
+float Win32Platform::screenHeight() const {
+  return static_cast<float>(GetSystemMetrics(SM_CYSCREEN)) * twipsPerPixelY();
+}
+
+float Win32Platform::twipsPerPixelY() const {
+  return static_cast<float>(1440.0 / dpi_);
+}
+
+int Win32Platform::systemMetric(int index) const {
+  return GetSystemMetrics(index);
+}
+
+std::string Win32Platform::decimalSeparator() const {
+  // Only the separator: digits are never grouped and the minus sign stays "-".
+  std::array<wchar_t, 8> buffer{};
+  const int n = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, buffer.data(),
+                                static_cast<int>(buffer.size()));
+  if (n <= 1) return ".";
+  return narrow(std::wstring_view(buffer.data(), static_cast<std::size_t>(n - 1)));
+}
+
+Colour Win32Platform::chooseColour(Colour start, int flags) {
+  CHOOSECOLORW cc{};
+  cc.lStructSize = sizeof(cc);
+  cc.hwndOwner = ownerWindow();
+  // A system-colour reference opens on the colour it stands for now.
+  cc.rgbResult = resolve(start);
+  cc.lpCustColors = customColours_.data();
+  cc.Flags = static_cast<DWORD>(flags);  // CC_RGBINIT 1 and CC_FULLOPEN 2, as Windows has them
+  if (ChooseColorW(&cc)) return static_cast<Colour>(cc.rgbResult & 0xFFFFFF);
+  const DWORD error = CommDlgExtendedError();
+  if (error == 0) return start;  // cancelled: the start colour, unchanged
+  throw PlatformError(static_cast<int>(error), "the colour dialog could not be shown");
+}
+
+std::string Win32Platform::getSetting(std::string_view app, std::string_view section,
+                                      std::string_view key, std::string_view fallback) {
+  OpenKey k;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, settingsPath(app, section).c_str(), 0, KEY_QUERY_VALUE,
+                    k.out()) != ERROR_SUCCESS) {
+    return std::string(fallback);
+  }
+  const std::wstring name = widen(key);
+  DWORD type = 0;
+  DWORD size = 0;
+  if (RegQueryValueExW(k.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+    return std::string(fallback);
+  }
+  std::vector<BYTE> data(size + sizeof(wchar_t));
+  LONG rc = ERROR_MORE_DATA;
+  while (rc == ERROR_MORE_DATA) {
+    // The value may grow between the two reads.
+    size = static_cast<DWORD>(data.size());
+    rc = RegQueryValueExW(k.get(), name.c_str(), nullptr, &type, data.data(), &size);
+    if (rc == ERROR_MORE_DATA) data.resize(size + sizeof(wchar_t));
+  }
+  if (rc != ERROR_SUCCESS) return std::string(fallback);
+  if (type == REG_SZ || type == REG_EXPAND_SZ) {
+    std::wstring text(reinterpret_cast<const wchar_t*>(data.data()), size / sizeof(wchar_t));
+    // Stored strings usually end in a NUL, which is not part of the text.
+    while (!text.empty() && text.back() == L'\0') text.pop_back();
+    return narrow(text);
+  }
+  // A number entered by hand is read as its decimal text.
+  if (type == REG_DWORD && size == sizeof(DWORD)) {
+    DWORD value = 0;
+    std::memcpy(&value, data.data(), sizeof(value));
+    return std::to_string(static_cast<std::int32_t>(value));
+  }
+  return std::string(fallback);
+}
+
+void Win32Platform::saveSetting(std::string_view app, std::string_view section,
+                                std::string_view key, std::string_view value) {
+  OpenKey k;
+  LONG rc = RegCreateKeyExW(HKEY_CURRENT_USER, settingsPath(app, section).c_str(), 0, nullptr,
+                            REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, k.out(), nullptr);
+  if (rc == ERROR_SUCCESS) {
+    const std::wstring text = widen(value);
+    rc = RegSetValueExW(k.get(), widen(key).c_str(), 0, REG_SZ,
+                        reinterpret_cast<const BYTE*>(text.c_str()),
+                        static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+  }
+  if (rc != ERROR_SUCCESS) {
+    saveFailed_ = true;
+    throw PlatformError(static_cast<int>(rc), "the setting " + std::string(key) +
+                                                  " could not be written to the registry");
+  }
+}
+
+void Win32Platform::commitSettings() {
+  // Each value is in the registry once written; what is left to report is an earlier failure.
+  if (std::exchange(saveFailed_, false)) {
+    throw PlatformError(0, "some settings could not be written to the registry");
+  }
+}
+
+Registry& Win32Platform::registry() {
+  return *registry_;
+}
+
+bool Win32Platform::startProgram(std::string_view path) {
+  if (path.empty()) return false;
+  // The program at exactly this path, with no arguments: no shell and no command line that
+  // could be split at blanks.
+  const std::wstring application = widen(path);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(application.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    return false;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
+bool Win32Platform::fileExists(std::string_view path) const {
+  if (path.empty()) return false;
+  const DWORD attributes = GetFileAttributesW(widen(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+}
+
+}  // namespace zivra
