@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Cross-builds the calculator's core and the replay tool for Windows with MinGW-w64, and runs
-# the golden replay sessions under Wine: the Windows build must answer exactly as the Linux one.
+# Cross-builds the calculator's core, the replay tool and the Windows program zivra.exe with
+# MinGW-w64, and runs the golden replay sessions under Wine: the Windows build must answer
+# exactly as the Linux one. It also checks that zivra.exe is a windowed program with its
+# manifest and version block, and runs the backend's checks that need no display.
+# (tools/windows-gui-check.sh drives the real window on a virtual display.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
@@ -27,4 +30,34 @@ for input in tests/golden/*.in; do
   fi
 done
 echo "windows build: $passed golden sessions the same, $failed different"
+
+exe="$build_dir/bin/zivra.exe"
+if [ ! -f "$exe" ]; then
+  echo "windows: zivra.exe was not built"
+  failed=$((failed + 1))
+else
+  # Subsystem 2 is the windowed one: no console opens beside the calculator.
+  if ! x86_64-w64-mingw32-objdump -p "$exe" | grep -E '^Subsystem[[:space:]]+0*2[[:space:]]' >/dev/null; then
+    echo "windows: zivra.exe is not a windowed (GUI subsystem) program"
+    failed=$((failed + 1))
+  fi
+  version=$(sed -n 's/^project(Zivra VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+  if ! python3 - "$exe" "$version" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+# The manifest is stored as it is written; the version block's texts in UTF-16.
+ok = b"Microsoft.Windows.Common-Controls" in data and b"PerMonitorV2" in data
+for text in ("FileVersion", sys.argv[2] + "\0"):
+    ok = ok and text.encode("utf-16-le") in data
+sys.exit(0 if ok else 1)
+PY
+  then
+    echo "windows: zivra.exe lacks its manifest or its version block $version"
+    failed=$((failed + 1))
+  fi
+fi
+if ! env -u DISPLAY "$wine" "$build_dir/bin/win32_backend_test.exe" 2>/dev/null | tr -d '\r'; then
+  echo "windows: the backend checks failed"
+  failed=$((failed + 1))
+fi
 [ "$failed" -eq 0 ]

@@ -1,0 +1,112 @@
+// Checks of the Windows backend that need no display: the keyboard's physical Swedish keys,
+// the settings in the registry and the file test. Run under Wine by tools/windows-check.sh.
+// Prints each failed check and ends with a non-zero status when any failed.
+#include "platform/win32/Win32Platform.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/win32/KeyCodes.h"
+#include "platform/win32/Text.h"
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const char* what, const std::string& detail = {}) {
+  if (ok) return;
+  ++failures;
+  std::printf("FAILED: %s %s\n", what, detail.c_str());
+}
+
+std::intptr_t keyMessage(unsigned scanCode, bool extended) {
+  return static_cast<std::intptr_t>(1 | (scanCode << 16) | (extended ? 1u << 24 : 0u));
+}
+
+void keyCodes() {
+  using zivra::keyCodeOf;
+  // What a US layout reports for the physical keys, and what the Swedish layout has there.
+  check(keyCodeOf(VK_OEM_MINUS, keyMessage(0x0C, false)) == 187, "key right of 0 is '+' (187)");
+  check(keyCodeOf(VK_OEM_5, keyMessage(0x2B, false)) == 191, "ISO key left of Enter is 191");
+  check(keyCodeOf(VK_OEM_2, keyMessage(0x35, false)) == 189, "key left of right Shift is 189");
+  check(keyCodeOf(VK_OEM_PERIOD, keyMessage(0x34, false)) == 190, "period key is 190");
+  check(keyCodeOf('0', keyMessage(0x0B, false)) == '0', "main-row 0 stays 48");
+  // An AZERTY layout gives the top row other codes; the place decides.
+  check(keyCodeOf(0xDE, keyMessage(0x03, false)) == '2', "second key of the top row is '2'");
+  // Extended keys share scan codes with the main block and keep their own codes.
+  check(keyCodeOf(VK_DIVIDE, keyMessage(0x35, true)) == VK_DIVIDE, "keypad / stays 111");
+  check(keyCodeOf(VK_RETURN, keyMessage(0x1C, true)) == VK_RETURN, "keypad Enter stays 13");
+  check(keyCodeOf(VK_NUMPAD5, keyMessage(0x4C, false)) == VK_NUMPAD5, "keypad 5 stays 101");
+  check(keyCodeOf('C', keyMessage(0x2E, false)) == 'C', "letter C stays 67");
+  check(zivra::shiftState(true, false, true) == 5, "Shift+Alt is 5");
+  check(zivra::shiftState(false, true, false) == 2, "Ctrl is 2");
+}
+
+void settings(zivra::Win32Platform& p) {
+  const std::string app = "Zivra backend test " + std::to_string(GetCurrentProcessId());
+  const std::wstring appKey = L"Software\\" + zivra::widen(app);
+  check(p.getSetting(app, "Licenser", "TStrl", "16") == "16", "absent setting gives fallback");
+
+  p.saveSetting(app, "Licenser", "TStrl", "15,75");
+  p.saveSetting(app, "Licenser", "Text", "R\xC3\xA4knare \xC3\xA5\xC3\xA4\xC3\xB6");
+  p.saveSetting(app, "Licenser", "Empty", "");
+  p.commitSettings();
+  check(p.getSetting(app, "Licenser", "TStrl", "16") == "15,75", "saved text reads back");
+  check(p.getSetting(app, "Licenser", "Text", "") == "R\xC3\xA4knare \xC3\xA5\xC3\xA4\xC3\xB6",
+        "non-ASCII text reads back as UTF-8");
+  check(p.getSetting(app, "Licenser", "Empty", "x").empty(), "empty text is not the fallback");
+  check(p.getSetting(app, "Andra", "TStrl", "16") == "16", "sections are kept apart");
+
+  // Stored where other tools find it: a REG_SZ under HKCU\Software\<app>\<section>.
+  HKEY key = nullptr;
+  const std::wstring section = appKey + L"\\Licenser";
+  check(RegOpenKeyExW(HKEY_CURRENT_USER, section.c_str(), 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                      &key) == ERROR_SUCCESS,
+        "settings key exists");
+  if (key) {
+    DWORD type = 0;
+    wchar_t data[32] = {};
+    DWORD size = sizeof(data);
+    check(RegQueryValueExW(key, L"TStrl", nullptr, &type, reinterpret_cast<BYTE*>(data), &size) ==
+                  ERROR_SUCCESS &&
+              type == REG_SZ && std::wstring(data) == L"15,75",
+          "TStrl is a REG_SZ");
+    // A number entered by hand reads as its decimal text, negative colours included.
+    const DWORD number = 0x80000001u;
+    RegSetValueExW(key, L"KBkg", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                   sizeof(number));
+    RegCloseKey(key);
+    check(p.getSetting(app, "Licenser", "KBkg", "0") == "-2147483647",
+          "REG_DWORD reads as signed decimal", p.getSetting(app, "Licenser", "KBkg", "0"));
+  }
+  RegDeleteTreeW(HKEY_CURRENT_USER, appKey.c_str());
+  check(p.getSetting(app, "Licenser", "TStrl", "16") == "16", "deleted key gives fallback");
+}
+
+void files(zivra::Win32Platform& p) {
+  wchar_t dir[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, dir);
+  const std::wstring file = std::wstring(dir) + L"zivra-backend-test.txt";
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  check(p.fileExists(zivra::narrow(file)), "a file exists");
+  check(!p.fileExists(zivra::narrow(dir)), "a folder is not a file");
+  DeleteFileW(file.c_str());
+  check(!p.fileExists(zivra::narrow(file)), "a deleted file does not exist");
+  check(!p.fileExists(""), "the empty path is no file");
+  check(!p.startProgram(zivra::narrow(file)), "a missing program does not start");
+}
+
+}  // namespace
+
+int main() {
+  keyCodes();
+  zivra::Win32Platform platform{"Zivra"};
+  settings(platform);
+  files(platform);
+  const std::string sep = platform.decimalSeparator();
+  check(sep.size() == 1, "decimal separator is one character", sep);
+  std::printf("win32 backend: %s\n", failures == 0 ? "all checks passed" : "checks failed");
+  return failures == 0 ? 0 : 1;
+}
