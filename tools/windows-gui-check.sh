@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Drives the real Windows program on a virtual display: starts its own Xvfb, runs zivra.exe
+# under Wine in a Wine prefix of its own, types and clicks as a user would (xdotool), and reads
+# the calculator's displays back from outside with zivra-probe.exe. Needs Xvfb, xdotool and
+# Wine; ImageMagick's import, when there, keeps a screenshot in the build folder.
+#
+#   ZIVRA_WIN_BUILD_DIR   the cross build (default: build-win)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+export WINEDEBUG=-all WINEPREFIX="$build_dir/wineprefix-gui"
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DZIVRA_QT=OFF -DZIVRA_TESTS=OFF -DZIVRA_BENCH=OFF >/dev/null
+cmake --build "$build_dir" --parallel >/dev/null
+exe="$build_dir/bin/zivra.exe"
+probe="$build_dir/bin/zivra-probe.exe"
+
+# A display number that no other X server holds.
+display=""
+for n in $(seq 91 120); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    display=":$n"
+    break
+  fi
+done
+[ -n "$display" ] || { echo "gui: no free display number"; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+zivra=""
+cleanup() {
+  if [ -n "$zivra" ]; then kill "$zivra" 2>/dev/null || true; fi
+  # The prefix is this check's own: its Wine services end with it.
+  "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+for _ in $(seq 50); do
+  xdotool getmouselocation >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+# Wine draws every window's frame itself: there is no window manager on the display.
+"$wine" wineboot -i >/dev/null 2>&1 || true
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+# A first start: no stored settings.
+"$wine" reg delete 'HKCU\Software\VELMO Zivra' /f >/dev/null 2>&1 || true
+
+failed=0
+fail() {
+  echo "gui: $*"
+  failed=$((failed + 1))
+}
+windows() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+# The texts of the two displays: the right-aligned main display comes first in its frame.
+displays() { windows | awk '$1 == 2 && $2 == "Static"' | sed 's/.*"\(.*\)"$/\1/'; }
+expect() {
+  local name=$1 display=$2 strip=$3 shown
+  shown=$(displays | paste -sd '|')
+  [ "$shown" == "$display|$strip" ] || fail "$name: displays show '$shown', not '$display|$strip'"
+}
+wait_for() {
+  for _ in $(seq 100); do
+    eval "$1" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+"$wine" "$exe" >/dev/null 2>&1 &
+zivra=$!
+wait_for 'windows | grep -q "^0 ZivraForm .*\"Zivra\"$"' || { echo "gui: no window"; exit 1; }
+sleep 0.5
+
+# The window opens at the screen's top left corner with only the digits and C enabled.
+first=$(windows | head -1)
+[[ "$first" == "0 ZivraForm 0 0 "* ]] || fail "first start: window at '$first', not at 0, 0"
+enabled=$(windows | awk '$2 == "Button" && $7 == "enabled"' | sed 's/.*"\(.*\)"$/\1/' | sort |
+  paste -sd ' ')
+[ "$enabled" == "0 1 2 3 4 5 6 7 8 9 C" ] || fail "first start: enabled keys '$enabled'"
+
+# Typed on the main keyboard by physical Swedish key: "+" is right of 0 (X keycode 20), and
+# Enter then clicks "=", which holds the focus after a digit.
+xdotool key 1 2 20 3 Return
+sleep 0.5
+expect "typed 12+3 Enter" "15" "12+3=15"
+
+# Shift+0 is "=", Shift with the key left of Enter (ISO; "\" on the US map) is "*".
+xdotool key c 7 shift+backslash 6 shift+0
+sleep 0.5
+expect "typed C 7*6 Shift+0" "42" "7*6=42"
+
+# A click on a key, by where the window system put it.
+read -r l t r b < <(windows | awk '$2 == "Button" && $NF == "\"9\"" {print $3, $4, $5, $6}')
+xdotool mousemove $(((l + r) / 2)) $(((t + b) / 2)) click 1
+sleep 0.5
+expect "clicked 9" "9" "9"
+if command -v import >/dev/null; then import -window root "$build_dir/windows-gui-check.png"; fi
+
+# Esc closes the calculator, which saves its settings on the way out.
+xdotool key Escape
+wait_for '! kill -0 "$zivra" 2>/dev/null' || fail "Esc did not close the window"
+zivra=""
+stored=$("$wine" reg query 'HKCU\Software\VELMO Zivra\Licenser' 2>/dev/null | tr -d '\r' |
+  awk '$2 == "REG_SZ" {print $1 "=" $3}' | sort | paste -sd ' ')
+[ "$stored" == "KBkg=-2147483647 KLeft=0 KOBkg=-2147483633 KSBkg=-2147483633 KTop=0 TStrl=16 VPBer=False" ] ||
+  fail "settings saved at exit: '$stored'"
+
+if [ "$failed" -eq 0 ]; then
+  echo "windows gui: typed, clicked and closed zivra.exe as expected"
+else
+  echo "windows gui: $failed checks failed"
+fi
+[ "$failed" -eq 0 ]
