@@ -10,7 +10,7 @@ mode="${1:-run}"
 build_dir="${ZIVRA_BUILD_DIR:-build}"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang-format fonts-liberation fonts-dejavu-core
+          libbenchmark-dev clang-format clang-tidy fonts-liberation fonts-dejavu-core
           g++-mingw-w64-x86-64-posix wine64)
 
 install_missing() {
