@@ -101,6 +101,7 @@ class Win32Platform : public Platform {
     bool defaultButton = false;
     bool cancelButton = false;
     bool positioned = false;  // a form whose Left or Top has been set
+    mutable POINT placed{};   // a form: where its frame was last put, in pixels
     HWND hwnd = nullptr;      // the control's own window, or the form's
     Font hfont;
     Brush brush;           // the background, for the window system to paint with

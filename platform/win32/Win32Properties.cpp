@@ -28,12 +28,31 @@ COLORREF Win32Platform::resolve(Colour colour) const {
   return static_cast<COLORREF>(colour & 0xFFFFFF);
 }
 
+// The outer size that the layout sets counts a one-pixel border, a caption and a menu bar of
+// the heights that systemMetric reports; the real frame of a tool window is thicker. The
+// window is sized so that its client area is what the layout counted, and so holds exactly
+// the laid-out controls.
 void Win32Platform::applyFormGeometry(const Props& p) const {
   if (!p.hwnd) return;
+  const bool hasMenu = GetMenu(p.hwnd) != nullptr;
+  const int border = systemMetric(SM_CYBORDER);
+  const int bars =
+      2 * border + systemMetric(SM_CYCAPTION) + (hasMenu ? systemMetric(SM_CYMENU) : 0);
+  RECT frame{0, 0, std::max(1, pixels(p.width) - 2 * border), std::max(1, pixels(p.height) - bars)};
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(p.hwnd, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(p.hwnd, GWL_EXSTYLE));
+  AdjustWindowRectEx(&frame, style, hasMenu, exStyle);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  // A window placed wholly off the screen stays wholly off with its thicker frame.
+  int left = pixels(p.left);
+  int top = pixels(p.top);
+  if (static_cast<double>(p.left) + p.width <= 0) left = -width;
+  if (static_cast<double>(p.top) + p.height <= 0) top = -height;
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
   if (!p.positioned) flags |= SWP_NOMOVE;
-  SetWindowPos(p.hwnd, nullptr, pixels(p.left), pixels(p.top), std::max(1, pixels(p.width)),
-               std::max(1, pixels(p.height)), flags);
+  if (p.positioned) p.placed = {left, top};
+  SetWindowPos(p.hwnd, nullptr, left, top, width, height, flags);
 }
 
 void Win32Platform::applyGeometry(const Props& p) const {
@@ -157,9 +176,11 @@ void Win32Platform::onMovedBySystem(Form& form) {
   RECT r;
   GetWindowRect(p.hwnd, &r);
   const float t = twipsPerPixelY();
-  // Only a move the window system made (the user dragging, say) changes what is kept.
-  if (pixels(p.left) != r.left) p.left = static_cast<float>(r.left) * t;
-  if (pixels(p.top) != r.top) p.top = static_cast<float>(r.top) * t;
+  // Only a move the window system made (the user dragging, say) changes what is kept; where
+  // this backend put the frame itself, Left and Top stay exactly as set.
+  if (p.placed.x != r.left) p.left = static_cast<float>(r.left) * t;
+  if (p.placed.y != r.top) p.top = static_cast<float>(r.top) * t;
+  p.placed = {r.left, r.top};
 }
 
 void Win32Platform::onDpiChanged(Form& form, int dpi, const RECT& suggested) {
