@@ -43,6 +43,7 @@ void MemoryPlatform::create(const FormDef& form, FormEvents& events) {
     p.width = d.width;
     p.height = d.height;
     p.back = d.back;
+    p.fore = d.fore;
     p.text = d.caption;
     p.enabled = d.enabled;
     p.font = d.font.points;
@@ -148,24 +149,11 @@ std::string MemoryPlatform::iconOf(Control c) const {
 }
 
 float MemoryPlatform::metric(Control c, Metric m) const {
-  const Props& p = get(c);
-  switch (m) {
-    case Metric::Left: return p.left;
-    case Metric::Top: return p.top;
-    case Metric::Width: return p.width;
-    case Metric::Height: return p.height;
-  }
-  return 0;
+  return get(c).length(m);
 }
 
 void MemoryPlatform::setMetric(Control c, Metric m, float twips) {
-  Props& p = at(c);
-  switch (m) {
-    case Metric::Left: p.left = twips; break;
-    case Metric::Top: p.top = twips; break;
-    case Metric::Width: p.width = twips; break;
-    case Metric::Height: p.height = twips; break;
-  }
+  at(c).length(m) = twips;
 }
 
 void MemoryPlatform::setFocus(Control c) {

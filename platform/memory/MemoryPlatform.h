@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ControlState.h"
 #include "platform/Platform.h"
 #include "platform/memory/MemoryRegistry.h"
 
@@ -120,15 +121,7 @@ class MemoryPlatform : public Platform {
                                 std::string_view key);
 
  private:
-  struct Props {
-    ControlKind kind = ControlKind::Label;
-    std::string form;
-    float left = 0, top = 0, width = 0, height = 0;
-    Colour back = 0;
-    std::string text;
-    bool enabled = true;
-    bool checked = false;
-    double font = 0;
+  struct Props : ControlState {
     int tabIndex = -1;
     bool defaultButton = false, cancelButton = false;
     std::string icon;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ControlState.h"
 #include "platform/Platform.h"
 
 class QAction;
@@ -97,16 +98,8 @@ class QtPlatform : public Platform {
 
  private:
   // One control, menu item or form: its properties as last set, and what draws them.
-  struct Props {
+  struct Props : ControlState {
     enum class Role { Form, Control, Menu } role = Role::Control;
-    ControlKind kind = ControlKind::Label;
-    std::string form;
-    float left = 0, top = 0, width = 0, height = 0;  // twips; a line's second point in w, h
-    Colour back = 0, fore = 0;
-    std::string text;
-    bool enabled = true;
-    bool checked = false;
-    double font = 0;
     std::string face;
     int lineWidth = 1;
     bool positioned = false;  // a form whose Left or Top has been set

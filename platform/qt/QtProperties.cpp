@@ -122,24 +122,12 @@ void QtPlatform::applyFont(const Props& p) const {
 }
 
 float QtPlatform::metric(Control c, Metric m) const {
-  const Props& p = get(c);
-  switch (m) {
-    case Metric::Left: return p.left;
-    case Metric::Top: return p.top;
-    case Metric::Width: return p.width;
-    case Metric::Height: return p.height;
-  }
-  return 0;
+  return get(c).length(m);
 }
 
 void QtPlatform::setMetric(Control c, Metric m, float twips) {
   Props& p = at(c);
-  switch (m) {
-    case Metric::Left: p.left = twips; break;
-    case Metric::Top: p.top = twips; break;
-    case Metric::Width: p.width = twips; break;
-    case Metric::Height: p.height = twips; break;
-  }
+  p.length(m) = twips;
   if (p.role == Props::Role::Form && (m == Metric::Left || m == Metric::Top)) {
     p.positioned = true;
   }

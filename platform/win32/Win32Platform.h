@@ -6,6 +6,7 @@
 
 // The interface first: its names for the system-metric indices must come before the
 // window system's macros of the same names.
+#include "platform/ControlState.h"
 #include "platform/Platform.h"
 // clang-format off
 #include <windows.h>
@@ -83,18 +84,10 @@ class Win32Platform : public Platform {
   friend class FrameWindow;
 
   // One control, menu item or form: its properties as last set, and what draws them.
-  struct Props {
+  struct Props : ControlState {
     enum class Role { Form, Control, Menu } role = Role::Control;
-    ControlKind kind = ControlKind::Label;
-    std::string form;
     std::string container;  // a control's frame; empty: the form's client area
-    float left = 0, top = 0, width = 0, height = 0;  // twips; a line's second point in w, h
-    Colour back = 0, fore = 0;
-    std::string text;
-    bool enabled = true;
-    bool checked = false;
     bool visible = true;
-    double font = 0;
     std::string face;
     TextAlign align = TextAlign::Left;
     int lineWidth = 1;
