@@ -31,4 +31,21 @@ struct ControlState {
   float length(Metric m) const { return const_cast<ControlState*>(this)->length(m); }
 };
 
+// A form as it is created: its design colour and caption, and an outer size that holds its
+// client area, the borders, the caption and (when it has menus) the menu bar, by the metrics
+// that the layout reads too.
+inline ControlState designedForm(const FormDef& def, const Platform& platform) {
+  const float t = platform.twipsPerPixelY();
+  const int border = platform.systemMetric(SM_CYBORDER);
+  const int bars = 2 * border + platform.systemMetric(SM_CYCAPTION) +
+                   (def.menus.empty() ? 0 : platform.systemMetric(SM_CYMENU));
+  ControlState s;
+  s.form = def.name;
+  s.back = def.back;
+  s.text = def.caption;
+  s.width = def.clientWidth + 2 * t * static_cast<float>(border);
+  s.height = def.clientHeight + t * static_cast<float>(bars);
+  return s;
+}
+
 }  // namespace zivra

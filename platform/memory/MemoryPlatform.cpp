@@ -23,16 +23,9 @@ void MemoryPlatform::create(const FormDef& form, FormEvents& events) {
   std::string name(form.name);
   forms_[name] = {&form, &events};
   formStack_.push_back(name);
-  const float t = screen_.twipsPerPixel;
   Props& f = props_[{name, -1}];
   f = Props{};
-  f.form = name;
-  f.back = form.back;
-  f.text = form.caption;
-  // The outer size holds the client area, the borders, the caption and the menu bar.
-  f.width = form.clientWidth + 2 * t * static_cast<float>(screen_.cyBorder);
-  f.height = form.clientHeight + t * static_cast<float>(2 * screen_.cyBorder + screen_.cyCaption +
-                                                        (form.menus.empty() ? 0 : screen_.cyMenu));
+  static_cast<ControlState&>(f) = designedForm(form, *this);
   for (const ControlDef& d : form.controls) {
     Props& p = props_[{std::string(d.name), d.index}];
     p = Props{};

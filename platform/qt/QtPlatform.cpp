@@ -186,19 +186,10 @@ QtPlatform::Form& QtPlatform::create(const FormDef& def, FormEvents& events, QWi
   };
   form.watcher->onMovedBySystem = [this, name](QPoint pos) { movedBySystem(name, pos); };
 
-  const float t = twipsPerPixelY();
   Props& p = props_[{name, -1}];
   p = Props{};
+  static_cast<ControlState&>(p) = designedForm(def, *this);
   p.role = Props::Role::Form;
-  p.form = name;
-  p.back = def.back;
-  p.text = def.caption;
-  // The outer size holds the client area, the borders, the caption and the menu bar.
-  const int border = systemMetric(SM_CYBORDER);
-  p.width = def.clientWidth + 2 * t * static_cast<float>(border);
-  p.height =
-      def.clientHeight + t * static_cast<float>(2 * border + systemMetric(SM_CYCAPTION) +
-                                                (def.menus.empty() ? 0 : systemMetric(SM_CYMENU)));
   if (!modal) p.icon = applicationIcon();
   p.widget = window;
   if (!p.icon.isNull()) window->setWindowIcon(p.icon);

@@ -117,19 +117,10 @@ Win32Platform::Form& Win32Platform::create(const FormDef& def, FormEvents& event
   forms_[name] = std::move(owned);
   order_.push_back(name);
 
-  const float t = twipsPerPixelY();
   Props& p = props_[{name, -1}];
   p = Props{};
+  static_cast<ControlState&>(p) = designedForm(def, *this);
   p.role = Props::Role::Form;
-  p.form = name;
-  p.back = def.back;
-  p.text = def.caption;
-  // The outer size holds the client area, the borders, the caption and the menu bar.
-  const int border = systemMetric(SM_CYBORDER);
-  p.width = def.clientWidth + 2 * t * static_cast<float>(border);
-  p.height =
-      def.clientHeight + t * static_cast<float>(2 * border + systemMetric(SM_CYCAPTION) +
-                                                (def.menus.empty() ? 0 : systemMetric(SM_CYMENU)));
   const HWND hwnd = form.window->create(formStyle(def.border) | WS_CLIPCHILDREN, formExStyle(def),
                                         owner, form.menuBar);
   if (!hwnd) {
