@@ -8,56 +8,51 @@ namespace {
 constexpr wchar_t kFormClass[] = L"ZivraForm";
 constexpr wchar_t kFrameClass[] = L"ZivraFrame";
 
-void registerClass(const wchar_t* name, WNDPROC proc) {
+}  // namespace
+
+void NativeWindow::registerClass(const wchar_t* name) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
   if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &wc)) return;
   wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = proc;
+  wc.lpfnWndProc = &NativeWindow::WndProc;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = name;
   RegisterClassExW(&wc);
 }
 
-// The object that the window was created for, stored with the window on WM_NCCREATE.
-template <typename Object>
-Object* objectOf(HWND hwnd, UINT msg, LPARAM lParam) {
+LRESULT CALLBACK NativeWindow::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  NativeWindow* self = nullptr;
   if (msg == WM_NCCREATE) {
-    auto* object = static_cast<Object*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
-    return object;
+    self = static_cast<NativeWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->hwnd_ = hwnd;
+  } else {
+    self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   }
-  return reinterpret_cast<Object*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-}  // namespace
-
-FormWindow::FormWindow(Win32Platform& platform, std::string form)
-    : platform_(platform), form_(std::move(form)) {}
-
-FormWindow::~FormWindow() {
-  if (hwnd_) DestroyWindow(hwnd_);
-}
-
-HWND FormWindow::create(DWORD style, DWORD exStyle, HWND owner, HMENU menu) {
-  registerClass(kFormClass, &FormWindow::WndProc);
-  // Hidden and at the window system's default place until the form has loaded.
-  CreateWindowExW(exStyle, kFormClass, L"", style, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner,
-                  menu, GetModuleHandleW(nullptr), this);
-  return hwnd_;
-}
-
-LRESULT CALLBACK FormWindow::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  FormWindow* self = objectOf<FormWindow>(hwnd, msg, lParam);
   if (!self) return DefWindowProcW(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCCREATE) self->hwnd_ = hwnd;
   if (msg == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     self->hwnd_ = nullptr;
     return DefWindowProcW(hwnd, msg, wParam, lParam);
   }
   return self->handle(msg, wParam, lParam);
+}
+
+FormWindow::FormWindow(Win32Platform& platform, std::string form)
+    : platform_(platform), form_(std::move(form)) {}
+
+FormWindow::~FormWindow() {
+  destroyWindow();
+}
+
+HWND FormWindow::create(DWORD style, DWORD exStyle, HWND owner, HMENU menu) {
+  registerClass(kFormClass);
+  // Hidden and at the window system's default place until the form has loaded.
+  CreateWindowExW(exStyle, kFormClass, L"", style, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, owner,
+                  menu, GetModuleHandleW(nullptr), static_cast<NativeWindow*>(this));
+  return hwnd_;
 }
 
 Win32Platform::Form* FormWindow::form() {
@@ -182,27 +177,15 @@ FrameWindow::FrameWindow(Win32Platform& platform, std::string form, std::string 
     : platform_(platform), form_(std::move(form)), name_(std::move(name)) {}
 
 FrameWindow::~FrameWindow() {
-  if (hwnd_) DestroyWindow(hwnd_);
+  destroyWindow();
 }
 
 HWND FrameWindow::create(HWND parent, int id, DWORD style) {
-  registerClass(kFrameClass, &FrameWindow::WndProc);
+  registerClass(kFrameClass);
   CreateWindowExW(0, kFrameClass, L"", style, 0, 0, 0, 0, parent,
                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                  this);
+                  static_cast<NativeWindow*>(this));
   return hwnd_;
-}
-
-LRESULT CALLBACK FrameWindow::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  FrameWindow* self = objectOf<FrameWindow>(hwnd, msg, lParam);
-  if (!self) return DefWindowProcW(hwnd, msg, wParam, lParam);
-  if (msg == WM_NCCREATE) self->hwnd_ = hwnd;
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
-  }
-  return self->handle(msg, wParam, lParam);
 }
 
 LRESULT FrameWindow::handle(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -10,19 +10,41 @@
 
 namespace zivra {
 
-class FormWindow {
+// What both window classes share: the one window procedure, which stores the object on
+// WM_NCCREATE, keeps its handle up to date and hands every message to its handle().
+class NativeWindow {
  public:
-  FormWindow(Win32Platform& platform, std::string form);
-  ~FormWindow();
-  FormWindow(const FormWindow&) = delete;
-  FormWindow& operator=(const FormWindow&) = delete;
-
-  HWND create(DWORD style, DWORD exStyle, HWND owner, HMENU menu);
+  NativeWindow(const NativeWindow&) = delete;
+  NativeWindow& operator=(const NativeWindow&) = delete;
   HWND hwnd() const { return hwnd_; }
+
+ protected:
+  NativeWindow() = default;
+  virtual ~NativeWindow() = default;
+  // Registers the window class once, with the shared window procedure.
+  static void registerClass(const wchar_t* name);
+  // For the derived destructors: the window goes while the whole object still handles its
+  // last messages.
+  void destroyWindow() {
+    if (hwnd_) DestroyWindow(hwnd_);
+  }
+  virtual LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+
+  HWND hwnd_ = nullptr;
 
  private:
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-  LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam);
+};
+
+class FormWindow : public NativeWindow {
+ public:
+  FormWindow(Win32Platform& platform, std::string form);
+  ~FormWindow() override;
+
+  HWND create(DWORD style, DWORD exStyle, HWND owner, HMENU menu);
+
+ private:
+  LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam) override;
   Win32Platform::Form* form();
 
   LRESULT OnEraseBackground(HDC dc);
@@ -40,24 +62,19 @@ class FormWindow {
 
   Win32Platform& platform_;
   std::string form_;
-  HWND hwnd_ = nullptr;
 };
 
 // A frame: a plain area in a background colour that holds controls. Drawing requests and
 // notifications from the controls inside go to the form's window.
-class FrameWindow {
+class FrameWindow : public NativeWindow {
  public:
   FrameWindow(Win32Platform& platform, std::string form, std::string name);
-  ~FrameWindow();
-  FrameWindow(const FrameWindow&) = delete;
-  FrameWindow& operator=(const FrameWindow&) = delete;
+  ~FrameWindow() override;
 
   HWND create(HWND parent, int id, DWORD style);
-  HWND hwnd() const { return hwnd_; }
 
  private:
-  static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-  LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam);
+  LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
   LRESULT OnEraseBackground(HDC dc);
   LRESULT OnPaint();
@@ -66,7 +83,6 @@ class FrameWindow {
   Win32Platform& platform_;
   std::string form_;
   std::string name_;
-  HWND hwnd_ = nullptr;
 };
 
 }  // namespace zivra
