@@ -8,7 +8,7 @@
 namespace zivra::test {
 namespace {
 
-constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+constexpr int kShift = kShiftBit, kCtrl = kCtrlBit, kAlt = kAltBit;
 
 struct MapRow {
   int code, shift;
