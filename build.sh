@@ -12,6 +12,9 @@ build_dir="${ZIVRA_BUILD_DIR:-build}"
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang-format clang-tidy fonts-liberation fonts-dejavu-core
           g++-mingw-w64-x86-64-posix wine64)
+# The Windows backend's checks on real windows run on a virtual display.
+window_check_packages=(xvfb)
+packages+=("${window_check_packages[@]}")
 
 install_missing() {
   local missing=()

@@ -1,8 +1,10 @@
 // The colour commands: the dialog's start colour, the groups they set, the reset and failures.
 #include <gtest/gtest.h>
 
+#include "ColourValues.h"
 #include "Fixture.h"
 #include "app/appearance/Colours.h"
+#include "platform/ColourCheck.h"
 
 namespace zivra::test {
 namespace {
@@ -88,6 +90,35 @@ TEST_F(Colours, CancelErrorEndsWithoutMessage) {
   p.click(Control{kMenBakgrund, 0});
   EXPECT_TRUE(p.messages().empty());
 }
+
+// The window system takes RGB values and references to colours of its table, and refuses
+// every other value as an invalid property value, leaving the control's colour as it was.
+class ColourValueTest : public testing::TestWithParam<ColourValue> {};
+
+TEST_P(ColourValueTest, IsTakenOrRefusedByTheBackend) {
+  const ColourValue& row = GetParam();
+  Calculator calc;
+  MemoryPlatform& p = calc.platform;
+  const Colour before = rgb(1, 2, 3);
+  for (Control c : {kForm, key(0), kTxtZivra}) {
+    p.setBackColor(c, before);
+    if (row.accepted) {
+      p.setBackColor(c, row.value);
+      EXPECT_EQ(p.backColor(c), row.value);
+    } else {
+      try {
+        p.setBackColor(c, row.value);
+        ADD_FAILURE() << row.value << " was taken as a colour";
+      } catch (const PlatformError& e) {
+        EXPECT_EQ(e.number(), kInvalidPropertyValue);
+      }
+      EXPECT_EQ(p.backColor(c), before);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ColourValueTest, testing::ValuesIn(kColourValues),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zivra::test

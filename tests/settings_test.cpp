@@ -65,6 +65,12 @@ const ColourRow kColours[] = {
     {"BeyondSigned32", "4294967295", std::nullopt},
     {"Rounded", "255.5", 256},
     {"TrailingText", "65280x", rgb(0, 255, 0)},
+    // Numbers that are no colour: the window system refuses them, the design colour stays.
+    {"MinusOne", "-1", std::nullopt},
+    {"BeyondRgb", "16777216", std::nullopt},
+    {"NotInTheSystemTable", "-2147483000", std::nullopt},
+    {"NoSystemColour25", "-2147483623", std::nullopt},
+    {"LastSystemColour", "-2147483618", static_cast<Colour>(0x8000001Eu)},
 };
 
 class StoredColour : public testing::TestWithParam<ColourRow> {};
@@ -81,6 +87,14 @@ TEST_P(StoredColour, ColoursTheWindowAndBothKeyGroups) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, StoredColour, testing::ValuesIn(kColours),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Settings, RefusedStoredColourIsNotSavedBack) {
+  Started s(Store{{"KBkg", "-1"}, {"KSBkg", "-1"}, {"KOBkg", "16777216"}});
+  s.platform.closeBox(kFrmZivra);
+  EXPECT_EQ(s.saved("KBkg"), std::to_string(kSysDesktop));
+  EXPECT_EQ(s.saved("KSBkg"), std::to_string(kSysButtonFace));
+  EXPECT_EQ(s.saved("KOBkg"), std::to_string(kSysButtonFace));
+}
 
 TEST(Settings, KeyGroupsLoadSeparately) {
   Started s(Store{{"KSBkg", "255"}, {"KOBkg", "65280"}});

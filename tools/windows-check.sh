@@ -2,7 +2,8 @@
 # Cross-builds the calculator's core, the replay tool and the Windows program zivra.exe with
 # MinGW-w64, and runs the golden replay sessions under Wine: the Windows build must answer
 # exactly as the Linux one. It also checks that zivra.exe is a windowed program with its
-# manifest and version block, and runs the backend's checks that need no display.
+# manifest and version block, runs the backend's checks that need no display, and those on
+# real windows on a virtual display of their own (Xvfb).
 # (tools/windows-gui-check.sh drives the real window on a virtual display.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,6 +59,17 @@ PY
 fi
 if ! env -u DISPLAY "$wine" "$build_dir/bin/win32_backend_test.exe" 2>/dev/null | tr -d '\r'; then
   echo "windows: the backend checks failed"
+  failed=$((failed + 1))
+fi
+# The checks on real windows need a display: a virtual one of their own, and a Wine session
+# started on it, not the one that the checks above had without a display.
+"$(dirname "$(readlink -f "$wine")")/wineserver" -w 2>/dev/null || true
+if ! command -v xvfb-run >/dev/null; then
+  echo "windows: xvfb-run is missing (apt-get install xvfb); the window checks did not run"
+  failed=$((failed + 1))
+elif ! xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    "$wine" "$build_dir/bin/win32_window_test.exe" 2>/dev/null | tr -d '\r'; then
+  echo "windows: the window checks failed"
   failed=$((failed + 1))
 fi
 [ "$failed" -eq 0 ]

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ColourCheck.h"
 #include "platform/ControlState.h"
 #include "platform/Platform.h"
 #include "platform/memory/MemoryRegistry.h"
@@ -83,7 +84,11 @@ class MemoryPlatform : public Platform {
   float metric(Control c, Metric m) const override;
   void setMetric(Control c, Metric m, float twips) override;
   Colour backColor(Control c) const override { return get(c).back; }
-  void setBackColor(Control c, Colour colour) override { at(c).back = colour; }
+  void setBackColor(Control c, Colour colour) override {
+    Props& p = at(c);
+    requireValidColour(colour);
+    p.back = colour;
+  }
   std::string text(Control c) const override { return get(c).text; }
   void setText(Control c, std::string_view text) override { at(c).text = text; }
   bool enabled(Control c) const override { return get(c).enabled; }

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "platform/ColourCheck.h"
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/Look.h"
 #include "platform/qt/QtPlatform.h"
@@ -140,6 +141,7 @@ Colour QtPlatform::backColor(Control c) const {
 
 void QtPlatform::setBackColor(Control c, Colour colour) {
   Props& p = at(c);
+  requireValidColour(colour);
   p.back = colour;
   applyLook(p);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ColourCheck.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/FormWindow.h"
 #include "platform/win32/Text.h"
@@ -214,6 +215,7 @@ Colour Win32Platform::backColor(Control c) const {
 
 void Win32Platform::setBackColor(Control c, Colour colour) {
   Props& p = at(c);
+  requireValidColour(colour);
   p.back = colour;
   applyLook(p);
 }

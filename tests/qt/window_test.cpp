@@ -9,6 +9,8 @@
 
 #include "QtTestSupport.h"
 #include "app/KeyTable.h"
+#include "platform/ColourCheck.h"
+#include "tests/ColourValues.h"
 
 using zivra::qttest::Calculator;
 using zivra::qttest::TempSettings;
@@ -296,6 +298,32 @@ class WindowTest : public QObject {
     QCOMPARE(calc().platform.backColor(zivra::key(3)), zivra::kSysWindow);
     calc().platform.setFontSize(zivra::key(3), 15.75);
     QCOMPARE(calc().platform.fontSize(zivra::key(3)), 15.75);
+  }
+
+  void colourValuesTakenOrRefused_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("accepted");
+    for (const zivra::test::ColourValue& row : zivra::test::kColourValues) {
+      QTest::newRow(row.name) << row.value << row.accepted;
+    }
+  }
+
+  void colourValuesTakenOrRefused() {
+    QFETCH(int, value);
+    QFETCH(bool, accepted);
+    const zivra::Colour before = zivra::rgb(10, 120, 200);
+    calc().platform.setBackColor(zivra::key(9), before);
+    bool refused = false;
+    try {
+      calc().platform.setBackColor(zivra::key(9), value);
+    } catch (const zivra::PlatformError& e) {
+      refused = e.number() == zivra::kInvalidPropertyValue;
+    }
+    QCOMPARE(refused, !accepted);
+    QCOMPARE(calc().platform.backColor(zivra::key(9)), accepted ? value : before);
+    // A refused value leaves the key drawn in its colour, not in black.
+    if (!accepted)
+      QCOMPARE(zivra::qttest::pixelAt(calc().key(9), QPoint(5, 5)), QColor(10, 120, 200));
   }
 
   void keysShowTheirBackgroundExactly() {
