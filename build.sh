@@ -15,6 +15,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev l
 # The Windows backend's checks on real windows run on a virtual display.
 window_check_packages=(xvfb)
 packages+=("${window_check_packages[@]}")
+# Tools that the test command's checks call.
+check_packages=(python3)
 
 install_missing() {
   local missing=()
@@ -31,7 +33,7 @@ install_missing() {
 }
 
 build() {
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$build_dir" --parallel
 }
 
@@ -42,8 +44,10 @@ case "$mode" in
     exec "$build_dir/bin/zivra"
     ;;
   test)
+    packages+=("${check_packages[@]}")
     install_missing
-    build
+    # As in CI, a compiler warning fails the build.
+    build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300
     ;;
   *)

@@ -3,8 +3,8 @@
 // minus sign and no digit grouping.
 //
 // The form follows C's %.7G: positional from 0.0001 up to below 10 000 000 (after rounding),
-// exponent form ("E", sign, at least two digits) outside that range. So one thirtieth shows as
-// 0,03333333 and 0.00005 as 5E-05.
+// exponent form ("E", sign, at least two digits) outside that range. So one thirtieth, whose
+// nearest single-precision value is 0.033333335..., shows as 0,03333334, and 0.00005 as 5E-05.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Version.h"
 #include "app/about/SysInfo.h"
 #include "app/about/frmOm.h"
 #include "platform/memory/MemoryPlatform.h"
@@ -17,6 +18,9 @@ namespace {
 // A stand-in for the main window: the About window copies its icon.
 const FormDef kMainWindow{
     .name = "frmZivra", .caption = "Zivra", .clientWidth = 3090, .clientHeight = 3615};
+
+// The version line as the project's version makes it.
+const std::string kVersionLine = "Version " + std::string(kVersionText);
 
 class AboutBox : public testing::Test {
  protected:
@@ -49,7 +53,7 @@ TEST_F(AboutBox, LoadFillsTheWindow) {
   open([&] {
     EXPECT_EQ(p.text(kOmForm), "Om Zivra");
     EXPECT_EQ(p.text(kLblTitle), "Zivra");
-    EXPECT_EQ(p.text(kLblVersion), "Version 1.0.15");
+    EXPECT_EQ(p.text(kLblVersion), kVersionLine);
     EXPECT_EQ(p.text(kLblDescription), "Flytande miniräknare från Velmo.");
     EXPECT_EQ(p.text(kCmdOK), "OK");
     EXPECT_EQ(p.text(kCmdSysInfo), "&Systeminformation...");
@@ -77,7 +81,7 @@ TEST_F(AboutBox, OpeningTwiceFillsTheSameTexts) {
   EXPECT_EQ(p.modalForms, (std::vector<std::string>{"frmOm", "frmOm"}));
   // The design leaves the labels empty, so the second opening's texts come from its own Load.
   EXPECT_EQ(first, second);
-  EXPECT_EQ(second.at("lblVersion"), "Version 1.0.15");
+  EXPECT_EQ(second.at("lblVersion"), kVersionLine);
   EXPECT_EQ(second.at("frmOm"), "Om Zivra");
 }
 

@@ -11,8 +11,8 @@ build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 export WINEDEBUG=-all WINEPREFIX="${WINEPREFIX:-$build_dir/wineprefix}"
 
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DZIVRA_QT=OFF -DZIVRA_TESTS=OFF -DZIVRA_BENCH=OFF >/dev/null
+# A warning fails the check, as it does for the Linux build.
+cmake --preset windows -B "$build_dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build_dir" --parallel
 
 failed=0

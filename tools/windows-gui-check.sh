@@ -11,8 +11,7 @@ build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 export WINEDEBUG=-all WINEPREFIX="$build_dir/wineprefix-gui"
 
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DZIVRA_QT=OFF -DZIVRA_TESTS=OFF -DZIVRA_BENCH=OFF >/dev/null
+cmake --preset windows -B "$build_dir" >/dev/null
 cmake --build "$build_dir" --parallel >/dev/null
 exe="$build_dir/bin/zivra.exe"
 probe="$build_dir/bin/zivra-probe.exe"

@@ -7,9 +7,18 @@
 #include <functional>
 
 #include "QtTestSupport.h"
+#include "app/Version.h"
 
 using zivra::qttest::Calculator;
 using zivra::qttest::TempSettings;
+
+namespace {
+// The version line as the project's version makes it.
+QString versionLine() {
+  return QStringLiteral("Version ") +
+         QString::fromUtf8(zivra::kVersionText.data(), zivra::kVersionText.size());
+}
+}  // namespace
 
 class AboutQtTest : public QObject {
   Q_OBJECT
@@ -58,7 +67,8 @@ class AboutQtTest : public QObject {
   void showsItsTextsAndOkClosesIt() {
     QString title, version, description, caption;
     QSize icon;
-    QWidget* focus = nullptr;
+    // The dialog's widgets are gone once it closes: keep the focused one's name, not a pointer.
+    QString focus;
     QRect mainWhileOpen;
     const bool shown = withAbout([&](QDialog* dialog) {
       caption = dialog->windowTitle();
@@ -66,18 +76,17 @@ class AboutQtTest : public QObject {
       version = dialog->findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
       description = dialog->findChild<QLabel*>(QStringLiteral("lblDescription"))->text();
       icon = dialog->findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().size();
-      focus = dialog->focusWidget();
+      if (QWidget* focused = dialog->focusWidget()) focus = focused->objectName();
       mainWhileOpen = calc().window()->frameGeometry();
       QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
     });
     QVERIFY(shown);
     QCOMPARE(caption, QStringLiteral("Om Zivra"));
     QCOMPARE(title, QStringLiteral("Zivra"));
-    QCOMPARE(version, QStringLiteral("Version 1.0.15"));
+    QCOMPARE(version, versionLine());
     QCOMPARE(description, QStringLiteral("Flytande miniräknare från Velmo."));
     QCOMPARE(icon, QSize(32, 32));
-    QVERIFY(focus);
-    QCOMPARE(focus->objectName(), QStringLiteral("cmdOK"));
+    QCOMPARE(focus, QStringLiteral("cmdOK"));
     // Meanwhile the main window stood wholly above and left of the screen, its frame too.
     QVERIFY(mainWhileOpen.right() < 0);
     QVERIFY(mainWhileOpen.bottom() < 0);
@@ -157,7 +166,7 @@ class AboutQtTest : public QObject {
         dialog->close();
       });
     }
-    QCOMPARE(versions, (QStringList{"Version 1.0.15", "Version 1.0.15"}));
+    QCOMPARE(versions, (QStringList{versionLine(), versionLine()}));
   }
 };
 
