@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <array>
 
+#include "platform/Contrast.h"
+
 namespace zivra {
 namespace {
 
@@ -74,6 +76,10 @@ QColor resolveColour(Colour colour, const QPalette& palette) {
 Colour toColour(const QColor& colour) {
   const QColor c = colour.toRgb();
   return rgb(c.red(), c.green(), c.blue());
+}
+
+QColor readableText(const QColor& text, const QColor& background) {
+  return resolveColour(readableTextColour(toColour(text), toColour(background)), QPalette());
 }
 
 QFont makeFont(std::string_view face, double points) {

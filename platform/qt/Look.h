@@ -21,6 +21,10 @@ QColor resolveColour(Colour colour, const QPalette& palette);
 // The colour value of an RGB colour, red in the low byte.
 Colour toColour(const QColor& colour);
 
+// The colour a text is drawn in on that background: its own unless that is too faint to read
+// (platform/Contrast.h).
+QColor readableText(const QColor& text, const QColor& background);
+
 // The face at that size in points; where the face is not installed, a font with the same
 // metrics takes its place (Arial: Liberation Sans).
 QFont makeFont(std::string_view face, double points);

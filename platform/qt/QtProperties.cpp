@@ -92,7 +92,8 @@ void QtPlatform::applyGeometry(const Props& p) const {
 void QtPlatform::applyLook(const Props& p) const {
   const QPalette palette = QApplication::palette();
   const QColor back = resolveColour(p.back, palette);
-  const QColor fore = resolveColour(p.fore, palette);
+  // Text keeps its own colour where it can be read on the background actually shown.
+  const QColor fore = readableText(resolveColour(p.fore, palette), back);
   QWidget* widget = p.widget;
   if (p.role == Props::Role::Form) {
     widget = forms_.at(p.form)->client;

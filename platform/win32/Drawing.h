@@ -18,6 +18,10 @@ struct Look {
   TextAlign align = TextAlign::Center;
 };
 
+// The colour a text is drawn in on that background: its own unless that is too faint to read
+// (platform/Contrast.h).
+COLORREF readableOn(COLORREF text, COLORREF background);
+
 // A raised button in exactly its background colour, sunk while pressed, with a dark frame
 // while it has the focus (or is the default button) and a dotted focus rectangle.
 void drawKey(const DRAWITEMSTRUCT& item, const Look& look, bool framed);

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "platform/win32/Drawing.h"
+
 namespace zivra {
 namespace {
 
@@ -111,7 +113,7 @@ LRESULT FormWindow::OnCtlColor(HDC dc, HWND control) {
   const Win32Platform::Props* p = f ? platform_.controlById(*f, GetDlgCtrlID(control)) : nullptr;
   if (!p || !p->brush) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
   SetBkColor(dc, platform_.resolve(p->back));
-  SetTextColor(dc, platform_.resolve(p->fore));
+  SetTextColor(dc, readableOn(platform_.resolve(p->fore), platform_.resolve(p->back)));
   return reinterpret_cast<LRESULT>(p->brush.get());
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/ColourCheck.h"
+#include "platform/Contrast.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/FormWindow.h"
 #include "platform/win32/Text.h"
@@ -18,6 +19,12 @@ constexpr std::string_view kDefaultFace = "MS Sans Serif";
 constexpr double kDefaultPoints = 8.25;
 
 }  // namespace
+
+COLORREF readableOn(COLORREF text, COLORREF background) {
+  // A COLORREF has red in the low byte, as a colour value does.
+  return static_cast<COLORREF>(
+      readableTextColour(static_cast<Colour>(text), static_cast<Colour>(background)));
+}
 
 int Win32Platform::pixels(double twips) const {
   return static_cast<int>(std::lround(twips / twipsPerPixelY()));
@@ -133,7 +140,8 @@ void Win32Platform::drawItem(const Form& form, const DRAWITEMSTRUCT& item) const
   if (!p) return;
   Look look;
   look.back = resolve(p->back);
-  look.fore = resolve(p->fore);
+  // Text keeps its own colour where it can be read on the background actually shown.
+  look.fore = readableOn(resolve(p->fore), look.back);
   look.font = p->hfont.get();
   look.text = widen(p->text);
   look.align = p->align;

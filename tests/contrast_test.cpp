@@ -1,0 +1,82 @@
+// The rule that keeps text readable: the WCAG ratio, and which colour a text is drawn in over
+// the backgrounds the calculator really shows on light and dark themes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "platform/Contrast.h"
+
+namespace zivra {
+namespace {
+
+// A colour written as on the web, #RRGGBB.
+constexpr Colour web(std::uint32_t rrggbb) {
+  return rgb(static_cast<int>((rrggbb >> 16) & 0xFF), static_cast<int>((rrggbb >> 8) & 0xFF),
+             static_cast<int>(rrggbb & 0xFF));
+}
+
+// The palettes: a light one (black text) and a dark one (Breeze Dark's text #EFF0F1 on
+// #232629 boxes and #31363B buttons).
+constexpr Colour kLightText = web(0x000000);
+constexpr Colour kDarkText = web(0xEFF0F1);
+
+TEST(ContrastRatio, KnownValues) {
+  EXPECT_DOUBLE_EQ(contrastRatio(kBlack, kWhite), 21.0);
+  EXPECT_DOUBLE_EQ(contrastRatio(kWhite, kBlack), 21.0);
+  EXPECT_DOUBLE_EQ(contrastRatio(web(0x31363B), web(0x31363B)), 1.0);
+  EXPECT_NEAR(contrastRatio(kPureRed, kWhite), 3.998, 0.001);
+  EXPECT_NEAR(contrastRatio(kPureRed, kBlack), 5.252, 0.001);
+  // The well-known edge: #767676 on white just passes 4.5, #777777 just fails.
+  EXPECT_NEAR(contrastRatio(web(0x767676), kWhite), 4.542, 0.001);
+  EXPECT_NEAR(contrastRatio(web(0x777777), kWhite), 4.478, 0.001);
+}
+
+TEST(ContrastRatio, ReadsRedFromTheLowByte) {
+  // Pure red and pure blue differ greatly in luminance: a swapped byte order would show.
+  EXPECT_NEAR(relativeLuminance(kPureRed), 0.2126, 1e-4);
+  EXPECT_NEAR(relativeLuminance(rgb(0, 0, 255)), 0.0722, 1e-4);
+  EXPECT_NEAR(relativeLuminance(rgb(0, 255, 0)), 0.7152, 1e-4);
+}
+
+struct TextCase {
+  const char* name;
+  Colour text;
+  Colour background;
+  Colour drawn;
+};
+
+class ReadableText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ReadableText, DrawsTheExpectedColour) {
+  const TextCase& c = GetParam();
+  const Colour drawn = readableTextColour(c.text, c.background);
+  EXPECT_EQ(drawn, c.drawn);
+  EXPECT_GE(contrastRatio(drawn, c.background), kMinimumTextContrast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LightAndDarkPalettes, ReadableText,
+    testing::Values(TextCase{"LightDisplay", kLightText, kWhite, kLightText},
+                    TextCase{"LightErrorOnRedKeepsBlack", kLightText, kPureRed, kLightText},
+                    TextCase{"DarkDisplayKeepsThemeText", kDarkText, web(0x232629), kDarkText},
+                    TextCase{"DarkKeyKeepsThemeText", kDarkText, web(0x31363B), kDarkText},
+                    // The white display after the first error, and "Error" on pure red.
+                    TextCase{"DarkAfterErrorOnWhite", kDarkText, kWhite, kBlack},
+                    TextCase{"DarkErrorOnRed", kDarkText, kPureRed, kBlack},
+                    // The About box's design black on a dark window colour.
+                    TextCase{"DesignBlackOnDarkWindow", kBlack, web(0x31363B), kWhite},
+                    // Colours a user may pick for the keys or the window.
+                    TextCase{"LightTextOnUserNavy", kLightText, web(0x000080), kWhite},
+                    TextCase{"DarkTextOnUserMidGrey", kDarkText, web(0x808080), kBlack},
+                    TextCase{"DarkTextOnUserYellow", kDarkText, web(0xFFFF00), kBlack},
+                    TextCase{"LightTextOnUserDarkGrey", kLightText, web(0x202020), kWhite},
+                    // At the threshold: 4.54 keeps the text, 4.48 does not.
+                    TextCase{"JustEnoughKeepsGrey", web(0x767676), kWhite, web(0x767676)},
+                    TextCase{"JustTooLittleTakesBlack", web(0x777777), kWhite, kBlack},
+                    // On a mid grey where white falls short, black is chosen even for white text.
+                    TextCase{"WhiteOnMidGreyTakesBlack", kWhite, web(0x777777), kBlack},
+                    TextCase{"TextLikeItsBackground", web(0x31363B), web(0x31363B), kWhite}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zivra
