@@ -175,8 +175,7 @@ class ReadableTest : public QObject {
     QStringList checked;
     QTimer::singleShot(0, this, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      QTest::qWaitForWindowExposed(dialog);
+      if (!dialog || !QTest::qWaitForWindowExposed(dialog)) return;
       for (const char* name : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"}) {
         auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
         if (!label) continue;
