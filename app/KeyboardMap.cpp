@@ -24,24 +24,24 @@ struct Row {
 // On the Swedish layout Shift+0 types "=", Shift+7 "/", and the key left of Enter "*" with
 // Shift; "+" and "-" need no Shift.
 constexpr std::array<Row, 18> kRows{{
-    {27, 27, ShiftRule::Any, kClose},               // Esc
-    {8, 8, ShiftRule::Any, kKeyBackspace},          // Backspace
-    {48, 57, ShiftRule::None, 0},                   // main-row digits
-    {48, 48, ShiftRule::ShiftBit, kKeyEquals},      // Shift+0 "="
-    {55, 55, ShiftRule::ShiftBit, kKeyDivide},      // Shift+7 "/"
-    {96, 105, ShiftRule::Any, 0},                   // keypad digits
-    {110, 110, ShiftRule::Any, kKeyComma},          // keypad decimal
-    {188, 188, ShiftRule::None, kKeyComma},         // ","
-    {190, 190, ShiftRule::None, kKeyComma},         // "."
-    {107, 107, ShiftRule::Any, kKeyAdd},            // keypad "+"
-    {187, 187, ShiftRule::None, kKeyAdd},           // "+"
-    {109, 109, ShiftRule::Any, kKeySubtract},       // keypad "-"
-    {189, 189, ShiftRule::None, kKeySubtract},      // "-"
-    {106, 106, ShiftRule::Any, kKeyMultiply},       // keypad "*"
-    {191, 191, ShiftRule::ShiftBit, kKeyMultiply},  // Shift+' "*"
-    {111, 111, ShiftRule::Any, kKeyDivide},         // keypad "/"
-    {46, 46, ShiftRule::Any, kKeyClear},            // Delete
-    {67, 67, ShiftRule::Any, kKeyClear},            // C
+    {vk::kEscape, vk::kEscape, ShiftRule::Any, kClose},
+    {vk::kBack, vk::kBack, ShiftRule::Any, kKeyBackspace},
+    {vk::k0, vk::k9, ShiftRule::None, 0},                           // main-row digits
+    {vk::k0, vk::k0, ShiftRule::ShiftBit, kKeyEquals},              // Shift+0 "="
+    {vk::k7, vk::k7, ShiftRule::ShiftBit, kKeyDivide},              // Shift+7 "/"
+    {vk::kNumpad0, vk::kNumpad9, ShiftRule::Any, 0},                // keypad digits
+    {vk::kDecimal, vk::kDecimal, ShiftRule::Any, kKeyComma},        // keypad decimal
+    {vk::kOemComma, vk::kOemComma, ShiftRule::None, kKeyComma},     // ","
+    {vk::kOemPeriod, vk::kOemPeriod, ShiftRule::None, kKeyComma},   // "."
+    {vk::kAdd, vk::kAdd, ShiftRule::Any, kKeyAdd},                  // keypad "+"
+    {vk::kOemPlus, vk::kOemPlus, ShiftRule::None, kKeyAdd},         // "+"
+    {vk::kSubtract, vk::kSubtract, ShiftRule::Any, kKeySubtract},   // keypad "-"
+    {vk::kOemMinus, vk::kOemMinus, ShiftRule::None, kKeySubtract},  // "-"
+    {vk::kMultiply, vk::kMultiply, ShiftRule::Any, kKeyMultiply},   // keypad "*"
+    {vk::kOem2, vk::kOem2, ShiftRule::ShiftBit, kKeyMultiply},      // Shift+' "*"
+    {vk::kDivide, vk::kDivide, ShiftRule::Any, kKeyDivide},         // keypad "/"
+    {vk::kDelete, vk::kDelete, ShiftRule::Any, kKeyClear},
+    {vk::kC, vk::kC, ShiftRule::Any, kKeyClear},
 }};
 
 constexpr bool matches(ShiftRule rule, int shift) {

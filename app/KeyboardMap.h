@@ -4,11 +4,9 @@
 
 #include <optional>
 
-namespace zivra {
+#include "platform/Keyboard.h"
 
-inline constexpr int kShiftBit = 1;
-inline constexpr int kCtrlBit = 2;
-inline constexpr int kAltBit = 4;
+namespace zivra {
 
 struct KeyPress {
   enum class Kind { Key, Close } kind;

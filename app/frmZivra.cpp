@@ -156,7 +156,8 @@ void frmZivra::Unload() {
     // The window closes all the same; the settings stored before stay as they were.
     saveFailure_ = e.what();
     std::fprintf(stderr, "zivra: the settings could not be saved: %s\n", e.what());
-    platform_.messageBox("Inställningarna kunde inte sparas.", kMbInformation, kAppTitle);
+    platform_.messageBox("Inställningarna kunde inte sparas.", MessageStyle::Information,
+                         kAppTitle);
   }
 }
 

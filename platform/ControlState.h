@@ -36,9 +36,9 @@ struct ControlState {
 // that the layout reads too.
 inline ControlState designedForm(const FormDef& def, const Platform& platform) {
   const float t = platform.twipsPerPixelY();
-  const int border = platform.systemMetric(SM_CYBORDER);
-  const int bars = 2 * border + platform.systemMetric(SM_CYCAPTION) +
-                   (def.menus.empty() ? 0 : platform.systemMetric(SM_CYMENU));
+  const FrameMetrics frame = platform.frameMetrics();
+  const int border = frame.border;
+  const int bars = 2 * border + frame.caption + (def.menus.empty() ? 0 : frame.menuBar);
   ControlState s;
   s.form = def.name;
   s.back = def.back;

@@ -20,14 +20,29 @@ struct Control {
 
 enum class Metric { Left, Top, Width, Height };
 
-// Windows' GetSystemMetrics indices that the layout reads.
-inline constexpr int SM_CYCAPTION = 4;
-inline constexpr int SM_CYBORDER = 6;
-inline constexpr int SM_CYMENU = 15;
+// The heights of a window's frame parts that the layout counts into its outer size, in pixels.
+struct FrameMetrics {
+  int border = 0;   // the thin border, on each side
+  int caption = 0;  // the caption bar
+  int menuBar = 0;  // one row of menu bar
+  friend bool operator==(const FrameMetrics&, const FrameMetrics&) = default;
+};
 
-// Message box styles, as the Windows message box takes them.
-inline constexpr int kMbOkOnly = 0;
-inline constexpr int kMbInformation = 64;
+// What a message box shows beside its text; it always has one OK button.
+enum class MessageStyle { Plain, Information };
+
+// How the colour dialog opens; options combine with |.
+enum class ColourDialogFlags : unsigned {
+  None = 0,
+  StartColour = 1u << 0,  // on the start colour rather than on black
+  FullOpen = 1u << 1,     // with the part for custom colours shown
+};
+constexpr ColourDialogFlags operator|(ColourDialogFlags a, ColourDialogFlags b) {
+  return static_cast<ColourDialogFlags>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool hasFlag(ColourDialogFlags set, ColourDialogFlags flag) {
+  return (static_cast<unsigned>(set) & static_cast<unsigned>(flag)) == static_cast<unsigned>(flag);
+}
 
 // A failure of the window system, with its error number where it has one.
 class PlatformError : public std::runtime_error {
@@ -46,7 +61,7 @@ class FormEvents {
   virtual void Load() {}
   // Runs once when the form is unloaded, whatever closed it.
   virtual void Unload() {}
-  // Key code is a Windows virtual-key code; shift is 1 Shift, 2 Ctrl, 4 Alt.
+  // Key code is a Windows virtual-key code; shift holds the bits of platform/Keyboard.h.
   virtual void KeyDown(int /*keyCode*/, int /*shift*/) {}
   // A click on a push button or a menu item; a top-level menu "clicks" when it opens.
   virtual void Click(Control /*source*/) {}
@@ -84,16 +99,16 @@ class Platform {
 
   // Services.
   virtual void beep() = 0;
-  virtual void messageBox(std::string_view text, int style, std::string_view title) = 0;
+  virtual void messageBox(std::string_view text, MessageStyle style, std::string_view title) = 0;
   virtual float screenWidth() const = 0;   // twips
   virtual float screenHeight() const = 0;  // twips
   virtual float twipsPerPixelY() const = 0;
-  virtual int systemMetric(int index) const = 0;  // pixels
+  virtual FrameMetrics frameMetrics() const = 0;
   virtual std::string decimalSeparator() const = 0;
 
   // The colour dialog, opened with a start colour; returns the chosen colour, or the start
   // colour unchanged when the user cancels. Throws PlatformError when it cannot be shown.
-  virtual Colour chooseColour(Colour start, int flags) = 0;
+  virtual Colour chooseColour(Colour start, ColourDialogFlags flags) = 0;
 
   // Per-user settings: text values by application, section and key.
   virtual std::string getSetting(std::string_view app, std::string_view section,

@@ -10,6 +10,7 @@
 #include "app/Version.h"
 #include "app/about/SysInfo.h"
 #include "app/about/frmOm.h"
+#include "platform/Keyboard.h"
 #include "platform/memory/MemoryPlatform.h"
 
 namespace zivra {
@@ -99,9 +100,9 @@ struct CloseRow {
 
 const CloseRow kCloseRows[] = {
     {"ClickOK", [](MemoryPlatform& p) { p.click(kCmdOK); }},
-    {"Enter", [](MemoryPlatform& p) { p.keyDown(13, 0); }},
-    {"Esc", [](MemoryPlatform& p) { p.keyDown(27, 0); }},
-    {"SpaceOnOK", [](MemoryPlatform& p) { p.keyDown(32, 0); }},
+    {"Enter", [](MemoryPlatform& p) { p.keyDown(vk::kReturn, 0); }},
+    {"Esc", [](MemoryPlatform& p) { p.keyDown(vk::kEscape, 0); }},
+    {"SpaceOnOK", [](MemoryPlatform& p) { p.keyDown(vk::kSpace, 0); }},
     {"CloseBox", [](MemoryPlatform& p) { p.closeBox("frmOm"); }},
 };
 

@@ -14,10 +14,10 @@ constexpr Colour kTeal = rgb(0, 128, 128);
 struct Colours : testing::Test {
   Calculator calc;
   MemoryPlatform& p = calc.platform;
-  std::vector<std::pair<Colour, int>> dialogCalls;
+  std::vector<std::pair<Colour, ColourDialogFlags>> dialogCalls;
 
   void userPicks(std::optional<Colour> colour) {
-    p.colourDialog = [this, colour](Colour start, int flags) {
+    p.colourDialog = [this, colour](Colour start, ColourDialogFlags flags) {
       dialogCalls.emplace_back(start, flags);
       return colour.value_or(start);
     };
@@ -33,7 +33,9 @@ TEST_F(Colours, WindowColourAlsoColoursTheDisplayFrameOnly) {
   userPicks(kTeal);
   p.click(Control{kMenBakgrund, 0});
   ASSERT_EQ(dialogCalls.size(), 1u);
-  EXPECT_EQ(dialogCalls[0], std::pair(kSysDesktop, 3));
+  EXPECT_EQ(dialogCalls[0].first, kSysDesktop);
+  EXPECT_TRUE(hasFlag(dialogCalls[0].second, ColourDialogFlags::StartColour));
+  EXPECT_TRUE(hasFlag(dialogCalls[0].second, ColourDialogFlags::FullOpen));
   EXPECT_EQ(p.backColor(kForm), kTeal);
   EXPECT_EQ(p.backColor(kFraText), kTeal);
   EXPECT_EQ(p.backColor(kFraResultat), kSysDesktop);
@@ -76,17 +78,19 @@ TEST_F(Colours, OriginalResetsAllToTheDesign) {
 }
 
 TEST_F(Colours, DialogFailureShowsTheMessage) {
-  p.colourDialog = [](Colour, int) -> Colour { throw PlatformError(7, "no dialog"); };
+  p.colourDialog = [](Colour, ColourDialogFlags) -> Colour { throw PlatformError(7, "no dialog"); };
   p.click(Control{kMenBakgrund, 1});
   ASSERT_EQ(p.messages().size(), 1u);
   EXPECT_EQ(p.messages()[0].text, "Ett fel uppstod!");
   EXPECT_EQ(p.messages()[0].title, "Färginställning");
-  EXPECT_EQ(p.messages()[0].style, kMbInformation);
+  EXPECT_EQ(p.messages()[0].style, MessageStyle::Information);
   EXPECT_EQ(p.backColor(key(0)), kSysButtonFace);
 }
 
 TEST_F(Colours, CancelErrorEndsWithoutMessage) {
-  p.colourDialog = [](Colour, int) -> Colour { throw PlatformError(kCancelErrorNumber, "cancel"); };
+  p.colourDialog = [](Colour, ColourDialogFlags) -> Colour {
+    throw PlatformError(kCancelErrorNumber, "cancel");
+  };
   p.click(Control{kMenBakgrund, 0});
   EXPECT_TRUE(p.messages().empty());
 }

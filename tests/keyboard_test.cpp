@@ -4,6 +4,7 @@
 
 #include "Fixture.h"
 #include "app/KeyboardMap.h"
+#include "platform/Keyboard.h"
 
 namespace zivra::test {
 namespace {

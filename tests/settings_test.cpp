@@ -6,6 +6,7 @@
 
 #include "Fixture.h"
 #include "app/appearance/Colours.h"
+#include "platform/Keyboard.h"
 
 namespace zivra::test {
 namespace {
@@ -167,7 +168,7 @@ TEST(Settings, PositionsAreHandedBackAsSigned32Bit) {
 TEST(Settings, SavedTexts) {
   Started s(Store{}, ",");
   MemoryPlatform& p = s.platform;
-  p.colourDialog = [](Colour, int) { return rgb(10, 20, 30); };
+  p.colourDialog = [](Colour, ColourDialogFlags) { return rgb(10, 20, 30); };
   p.click(Control{kMenBakgrund, 1});
   p.click(kMenPaagaaende);
   p.click(Control{kMenTstrl, 1});
@@ -200,14 +201,14 @@ TEST(Settings, SaveThenLoadRestoresTheWindow) {
   {
     Started first(Store{});
     MemoryPlatform& p = first.platform;
-    p.colourDialog = [](Colour, int) { return rgb(200, 100, 50); };
+    p.colourDialog = [](Colour, ColourDialogFlags) { return rgb(200, 100, 50); };
     p.click(Control{kMenBakgrund, 0});
     p.click(Control{kMenBakgrund, 2});
     p.click(Control{kMenTstrl, 2});
     p.click(kMenPaagaaende);
     p.setMetric(kForm, Metric::Left, 4500);
     p.setMetric(kForm, Metric::Top, 3000);
-    p.keyDown(27, 0);
+    p.keyDown(vk::kEscape, 0);
     for (auto& [k, v] : p.settings()) store[k.substr(k.rfind('/') + 1)] = v;
   }
   Started second(store);
@@ -225,7 +226,7 @@ TEST(Settings, SaveThenLoadRestoresTheWindow) {
 TEST(Settings, EveryWayOfClosingSavesTheSame) {
   const std::function<void(MemoryPlatform&)> ways[] = {
       [](MemoryPlatform& p) { p.click(kMenStaeng); },
-      [](MemoryPlatform& p) { p.keyDown(27, 0); },
+      [](MemoryPlatform& p) { p.keyDown(vk::kEscape, 0); },
       [](MemoryPlatform& p) { p.closeBox(kFrmZivra); },
   };
   std::vector<std::map<std::string, std::string>> saved;

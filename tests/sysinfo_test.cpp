@@ -296,7 +296,7 @@ TEST_P(StartSysInfoRows, StartsTheProgramOrShowsTheMessage) {
     EXPECT_TRUE(p.startedPrograms().empty());
     ASSERT_EQ(p.messages().size(), 1u);
     EXPECT_EQ(p.messages()[0].text, "System Information Is Unavailable At This Time");
-    EXPECT_EQ(p.messages()[0].style, 0);
+    EXPECT_EQ(p.messages()[0].style, MessageStyle::Plain);
     EXPECT_EQ(p.messages()[0].title, "Zivra");
   }
   EXPECT_EQ(p.memoryRegistry().openCount(), 0u);

@@ -80,7 +80,7 @@ void StartSysInfo(Platform& platform) {
   } catch (...) {
     // Whatever went wrong, the user gets the one message below.
   }
-  platform.messageBox(kSysInfoUnavailable, kMbOkOnly, kAppTitle);
+  platform.messageBox(kSysInfoUnavailable, MessageStyle::Plain, kAppTitle);
 }
 
 }  // namespace zivra

@@ -35,9 +35,9 @@ void menBakgrund_Click(Platform& p, const DesignMetrics& design, int index) {
     for (const Control& c : controls) p.setBackColor(c, chosen);
   } catch (const PlatformError& e) {
     if (e.number() == kCancelErrorNumber) return;
-    p.messageBox("Ett fel uppstod!", kMbInformation, "Färginställning");
+    p.messageBox("Ett fel uppstod!", MessageStyle::Information, "Färginställning");
   } catch (const std::exception&) {
-    p.messageBox("Ett fel uppstod!", kMbInformation, "Färginställning");
+    p.messageBox("Ett fel uppstod!", MessageStyle::Information, "Färginställning");
   }
 }
 

@@ -6,7 +6,8 @@
 
 namespace zivra {
 
-inline constexpr int kColourDialogFlags = 3;  // open with the start colour, fully open
+inline constexpr ColourDialogFlags kColourDialogFlags =
+    ColourDialogFlags::StartColour | ColourDialogFlags::FullOpen;
 inline constexpr int kCancelErrorNumber = 32755;
 
 // menBakgrund(index): 0 the window, 1 the digit keys, 2 the operator keys, each through the

@@ -102,14 +102,14 @@ void AendraStorlek(Platform& p, const DesignMetrics& o, std::int32_t size) {
   set(kFraResultat, Metric::Top, get(key(0), Metric::Top) + get(key(0), Metric::Height) + g);
 
   const double t = p.twipsPerPixelY();
-  const std::int32_t border = p.systemMetric(SM_CYBORDER);
+  const FrameMetrics frame = p.frameMetrics();
+  const std::int32_t border = frame.border;
   set(kForm, Metric::Width, get(kFraText, Metric::Width) + 2 * o.Marginal + 2 * t * border);
 
   const double k = get(key(0), Metric::Height);
   const double h = get(kFraText, Metric::Height);
   const double r = get(kFraResultat, Metric::Height);
-  const std::int32_t bar =
-      2 * p.systemMetric(SM_CYBORDER) + p.systemMetric(SM_CYCAPTION) + p.systemMetric(SM_CYMENU);
+  const std::int32_t bar = 2 * frame.border + frame.caption + frame.menuBar;
   const double n = t * bar;
   // The strip lies inside the window exactly when its menu item is checked.
   if (p.checked(kMenPaagaaende)) {

@@ -1,5 +1,7 @@
 #include "platform/memory/MemoryPlatform.h"
 
+#include "platform/Keyboard.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -108,14 +110,15 @@ void MemoryPlatform::keyDown(int keyCode, int shift) {
   if (!forms_.contains(form)) return;  // the handler closed the form
   // What a push button does with the key that the form's handler left unconsumed.
   std::optional<Id> target;
-  if ((keyCode == 13 || keyCode == 32) && focus_) {
+  if ((keyCode == vk::kReturn || keyCode == vk::kSpace) && focus_) {
     const Props& p = props_.at(*focus_);
     if (p.kind == ControlKind::PushButton && p.form == form) target = focus_;
   }
-  if (!target && (keyCode == 13 || keyCode == 27)) {
+  if (!target && (keyCode == vk::kReturn || keyCode == vk::kEscape)) {
     for (const auto& [key, p] : props_) {
       if (p.form == form && p.kind == ControlKind::PushButton &&
-          ((keyCode == 13 && p.defaultButton) || (keyCode == 27 && p.cancelButton))) {
+          ((keyCode == vk::kReturn && p.defaultButton) ||
+           (keyCode == vk::kEscape && p.cancelButton))) {
         target = key;
         break;
       }
@@ -177,20 +180,11 @@ void MemoryPlatform::showModal(const FormDef& form, FormEvents& events) {
   if (isLoaded(form.name)) unload(Control{form.name});
 }
 
-void MemoryPlatform::messageBox(std::string_view text, int style, std::string_view title) {
+void MemoryPlatform::messageBox(std::string_view text, MessageStyle style, std::string_view title) {
   messages_.push_back({std::string(text), style, std::string(title)});
 }
 
-int MemoryPlatform::systemMetric(int index) const {
-  switch (index) {
-    case SM_CYBORDER: return screen_.cyBorder;
-    case SM_CYCAPTION: return screen_.cyCaption;
-    case SM_CYMENU: return screen_.cyMenu;
-    default: return 0;
-  }
-}
-
-Colour MemoryPlatform::chooseColour(Colour start, int flags) {
+Colour MemoryPlatform::chooseColour(Colour start, ColourDialogFlags flags) {
   return colourDialog ? colourDialog(start, flags) : start;
 }
 

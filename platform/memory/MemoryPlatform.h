@@ -23,13 +23,11 @@ class MemoryPlatform : public Platform {
     float width = 1920 * 15.0f;  // twips
     float height = 1080 * 15.0f;
     float twipsPerPixel = 15;
-    int cyBorder = 1;
-    int cyCaption = 23;
-    int cyMenu = 20;
+    FrameMetrics frame{.border = 1, .caption = 23, .menuBar = 20};
   };
   struct Message {
     std::string text;
-    int style;
+    MessageStyle style;
     std::string title;
   };
 
@@ -67,7 +65,7 @@ class MemoryPlatform : public Platform {
   Screen& screen() { return screen_; }
   void setDecimalSeparator(std::string sep) { separator_ = std::move(sep); }
   // The user's answer to the colour dialog; by default the user cancels.
-  std::function<Colour(Colour start, int flags)> colourDialog;
+  std::function<Colour(Colour start, ColourDialogFlags flags)> colourDialog;
   // What the user does while a modal form is shown; afterwards a form still open is closed
   // by its close box. By default the user closes it at once.
   std::function<void(const FormDef&)> whileModal;
@@ -103,13 +101,13 @@ class MemoryPlatform : public Platform {
   void unload(Control form) override;
   void showModal(const FormDef& form, FormEvents& events) override;
   void beep() override { ++beeps_; }
-  void messageBox(std::string_view text, int style, std::string_view title) override;
+  void messageBox(std::string_view text, MessageStyle style, std::string_view title) override;
   float screenWidth() const override { return screen_.width; }
   float screenHeight() const override { return screen_.height; }
   float twipsPerPixelY() const override { return screen_.twipsPerPixel; }
-  int systemMetric(int index) const override;
+  FrameMetrics frameMetrics() const override { return screen_.frame; }
   std::string decimalSeparator() const override { return separator_; }
-  Colour chooseColour(Colour start, int flags) override;
+  Colour chooseColour(Colour start, ColourDialogFlags flags) override;
   std::string getSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view fallback) override;
   void saveSetting(std::string_view app, std::string_view section, std::string_view key,

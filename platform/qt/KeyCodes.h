@@ -11,7 +11,7 @@ namespace zivra {
 
 struct VirtualKey {
   int keyCode = 0;  // 0: the key has no Windows counterpart
-  int shift = 0;    // 1 Shift, 2 Ctrl, 4 Alt
+  int shift = 0;    // kShiftBit, kCtrlBit, kAltBit
   friend bool operator==(const VirtualKey&, const VirtualKey&) = default;
 };
 

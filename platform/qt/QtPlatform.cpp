@@ -173,7 +173,7 @@ QtPlatform::Form& QtPlatform::create(const FormDef& def, FormEvents& events, QWi
   if (!def.menus.empty()) {
     form.menuBar = new QMenuBar(window);
     form.menuBar->setNativeMenuBar(false);
-    form.menuBar->setFixedHeight(systemMetric(SM_CYMENU));
+    form.menuBar->setFixedHeight(frameMetrics().menuBar);
   }
   form.client = new QWidget(window);
   form.client->setObjectName(qs(def.name) + QStringLiteral(":client"));

@@ -72,13 +72,13 @@ class QtPlatform : public Platform {
   void unload(Control form) override;
   void showModal(const FormDef& form, FormEvents& events) override;
   void beep() override;
-  void messageBox(std::string_view text, int style, std::string_view title) override;
+  void messageBox(std::string_view text, MessageStyle style, std::string_view title) override;
   float screenWidth() const override;
   float screenHeight() const override;
   float twipsPerPixelY() const override;
-  int systemMetric(int index) const override;
+  FrameMetrics frameMetrics() const override;
   std::string decimalSeparator() const override;
-  Colour chooseColour(Colour start, int flags) override;
+  Colour chooseColour(Colour start, ColourDialogFlags flags) override;
   std::string getSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view fallback) override;
   void saveSetting(std::string_view app, std::string_view section, std::string_view key,

@@ -33,11 +33,12 @@ constexpr double kDefaultPoints = 8.25;
 }  // namespace
 
 int QtPlatform::clientBorderX() const {
-  return 2 * systemMetric(SM_CYBORDER);
+  return 2 * frameMetrics().border;
 }
 
 int QtPlatform::clientBorderY(const Form&) const {
-  return 2 * systemMetric(SM_CYBORDER) + systemMetric(SM_CYCAPTION);
+  const FrameMetrics frame = frameMetrics();
+  return 2 * frame.border + frame.caption;
 }
 
 void QtPlatform::applyFormGeometry(const Props& p) const {
@@ -48,7 +49,7 @@ void QtPlatform::applyFormGeometry(const Props& p) const {
   // the menu bar and, below it, the controls.
   const int width = std::max(1, pixels(p.width, t) - clientBorderX());
   const int height = std::max(1, pixels(p.height, t) - clientBorderY(form));
-  const int menu = form.menuBar ? systemMetric(SM_CYMENU) : 0;
+  const int menu = form.menuBar ? frameMetrics().menuBar : 0;
   form.window->setFixedSize(width, height);
   if (form.menuBar) form.menuBar->setGeometry(0, 0, width, menu);
   if (form.client) form.client->setGeometry(0, menu, width, std::max(0, height - menu));

@@ -42,10 +42,10 @@ void QtPlatform::beep() {
   QApplication::beep();
 }
 
-void QtPlatform::messageBox(std::string_view text, int style, std::string_view title) {
+void QtPlatform::messageBox(std::string_view text, MessageStyle style, std::string_view title) {
   QWidget* owner = ownerWindow();
   const QMessageBox::Icon icon =
-      (style & kMbInformation) == kMbInformation ? QMessageBox::Information : QMessageBox::NoIcon;
+      style == MessageStyle::Information ? QMessageBox::Information : QMessageBox::NoIcon;
   QMessageBox box(icon, qs(title.empty() ? std::string_view(appTitle_) : title), qs(text),
                   QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
@@ -69,27 +69,23 @@ float QtPlatform::twipsPerPixelY() const {
   return static_cast<float>(1440.0 / (dpi > 0 ? dpi : 96.0));
 }
 
-int QtPlatform::systemMetric(int index) const {
-  switch (index) {
-    case SM_CYBORDER:
+FrameMetrics QtPlatform::frameMetrics() const {
+  // A menu bar's natural height in the application's font; every form's menu bar is given
+  // exactly this height, so that the client area below it holds the layout.
+  if (cyMenu_ == 0) {
+    QMenuBar probe;
+    probe.setNativeMenuBar(false);
+    probe.addMenu(QStringLiteral("&Arkiv"));
+    cyMenu_ = probe.sizeHint().height();
+  }
+  return {
       // The thin border of a window, one pixel as on Windows at any resolution.
-      return 1;
-    case SM_CYCAPTION:
+      .border = 1,
       // The style's caption bar. The window manager draws the real one, outside the client
       // area, so this only has to agree with what the form's outer height is taken to hold.
-      return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    case SM_CYMENU:
-      // A menu bar's natural height in the application's font; every form's menu bar is
-      // given exactly this height, so that the client area below it holds the layout.
-      if (cyMenu_ == 0) {
-        QMenuBar probe;
-        probe.setNativeMenuBar(false);
-        probe.addMenu(QStringLiteral("&Arkiv"));
-        cyMenu_ = probe.sizeHint().height();
-      }
-      return cyMenu_;
-    default: return 0;
-  }
+      .caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight),
+      .menuBar = cyMenu_,
+  };
 }
 
 std::string QtPlatform::decimalSeparator() const {
@@ -97,9 +93,9 @@ std::string QtPlatform::decimalSeparator() const {
   return QLocale().decimalPoint().toStdString();
 }
 
-Colour QtPlatform::chooseColour(Colour start, int /*flags*/) {
+Colour QtPlatform::chooseColour(Colour start, ColourDialogFlags /*flags*/) {
   // Qt's dialog always offers custom colours and opens on the colour given, which is what
-  // the flags CC_RGBINIT | CC_FULLOPEN ask for.
+  // the calculator asks for (StartColour | FullOpen).
   QWidget* owner = ownerWindow();
   QColorDialog dialog(owner);
   dialog.setOption(QColorDialog::DontUseNativeDialog);

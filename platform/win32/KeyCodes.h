@@ -13,7 +13,7 @@ int swedishKeyCode(int virtualKey, unsigned scanCode, bool extended);
 // The key code for a WM_KEYDOWN or WM_SYSKEYDOWN message.
 int keyCodeOf(std::uintptr_t wParam, std::intptr_t lParam);
 
-// 1 Shift, 2 Ctrl, 4 Alt, from the modifier states as the message found them.
+// kShiftBit, kCtrlBit and kAltBit, from the modifier states as the message found them.
 int shiftState(bool shift, bool ctrl, bool alt);
 // The Shift state of the key message being handled now.
 int currentShiftState();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/Keyboard.h"
 #include "platform/win32/FormWindow.h"
 #include "platform/win32/KeyCodes.h"
 #include "platform/win32/Text.h"
@@ -441,7 +442,7 @@ bool Win32Platform::preTranslate(MSG& msg) {
     if (focus && GetAncestor(focus, GA_ROOT) == root) msg.hwnd = focus;
   }
   if (msg.message != WM_KEYDOWN) return false;
-  const int ctrlAlt = currentShiftState() & 6;
+  const int ctrlAlt = currentShiftState() & (kCtrlBit | kAltBit);
   switch (msg.wParam) {
     case VK_RETURN: clickForEnter(*form); return true;
     case VK_ESCAPE:

@@ -4,13 +4,7 @@
 // was set.
 #pragma once
 
-// The interface first: its names for the system-metric indices must come before the
-// window system's macros of the same names.
-#include "platform/ControlState.h"
-#include "platform/Platform.h"
-// clang-format off
 #include <windows.h>
-// clang-format on
 
 #include <array>
 #include <exception>
@@ -20,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ControlState.h"
+#include "platform/Platform.h"
 #include "platform/win32/Gdi.h"
 
 namespace zivra {
@@ -63,13 +59,13 @@ class Win32Platform : public Platform {
   void unload(Control form) override;
   void showModal(const FormDef& form, FormEvents& events) override;
   void beep() override;
-  void messageBox(std::string_view text, int style, std::string_view title) override;
+  void messageBox(std::string_view text, MessageStyle style, std::string_view title) override;
   float screenWidth() const override;
   float screenHeight() const override;
   float twipsPerPixelY() const override;
-  int systemMetric(int index) const override;
+  FrameMetrics frameMetrics() const override;
   std::string decimalSeparator() const override;
-  Colour chooseColour(Colour start, int flags) override;
+  Colour chooseColour(Colour start, ColourDialogFlags flags) override;
   std::string getSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view fallback) override;
   void saveSetting(std::string_view app, std::string_view section, std::string_view key,

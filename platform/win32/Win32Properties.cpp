@@ -37,15 +37,15 @@ COLORREF Win32Platform::resolve(Colour colour) const {
 }
 
 // The outer size that the layout sets counts a one-pixel border, a caption and a menu bar of
-// the heights that systemMetric reports; the real frame of a tool window is thicker. The
+// the heights that frameMetrics reports; the real frame of a tool window is thicker. The
 // window is sized so that its client area is what the layout counted, and so holds exactly
 // the laid-out controls.
 void Win32Platform::applyFormGeometry(const Props& p) const {
   if (!p.hwnd) return;
   const bool hasMenu = GetMenu(p.hwnd) != nullptr;
-  const int border = systemMetric(SM_CYBORDER);
-  const int bars =
-      2 * border + systemMetric(SM_CYCAPTION) + (hasMenu ? systemMetric(SM_CYMENU) : 0);
+  const FrameMetrics metrics = frameMetrics();
+  const int border = metrics.border;
+  const int bars = 2 * border + metrics.caption + (hasMenu ? metrics.menuBar : 0);
   RECT frame{0, 0, std::max(1, pixels(p.width) - 2 * border), std::max(1, pixels(p.height) - bars)};
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(p.hwnd, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(p.hwnd, GWL_EXSTYLE));

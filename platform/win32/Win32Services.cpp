@@ -1,6 +1,7 @@
 // The window system's services: message boxes, the beep, the colour dialog, screen metrics,
 // the locale, the per-user settings in the registry, and starting programs.
 #include "platform/win32/Win32Platform.h"
+// <commdlg.h> needs <windows.h> before it.
 // clang-format off
 #include <commdlg.h>
 // clang-format on
@@ -43,10 +44,10 @@ void Win32Platform::beep() {
   MessageBeep(MB_OK);
 }
 
-void Win32Platform::messageBox(std::string_view text, int style, std::string_view title) {
-  // The style is a Windows message box style already (64: the information icon).
+void Win32Platform::messageBox(std::string_view text, MessageStyle style, std::string_view title) {
   const std::wstring caption = widen(title.empty() ? std::string_view(appTitle_) : title);
-  MessageBoxW(ownerWindow(), widen(text).c_str(), caption.c_str(), static_cast<UINT>(style));
+  const UINT type = style == MessageStyle::Information ? MB_OK | MB_ICONINFORMATION : MB_OK;
+  MessageBoxW(ownerWindow(), widen(text).c_str(), caption.c_str(), type);
 }
 
 float Win32Platform::screenWidth() const {
@@ -61,8 +62,10 @@ float Win32Platform::twipsPerPixelY() const {
   return static_cast<float>(1440.0 / dpi_);
 }
 
-int Win32Platform::systemMetric(int index) const {
-  return GetSystemMetrics(index);
+FrameMetrics Win32Platform::frameMetrics() const {
+  return {.border = GetSystemMetrics(SM_CYBORDER),
+          .caption = GetSystemMetrics(SM_CYCAPTION),
+          .menuBar = GetSystemMetrics(SM_CYMENU)};
 }
 
 std::string Win32Platform::decimalSeparator() const {
@@ -74,14 +77,16 @@ std::string Win32Platform::decimalSeparator() const {
   return narrow(std::wstring_view(buffer.data(), static_cast<std::size_t>(n - 1)));
 }
 
-Colour Win32Platform::chooseColour(Colour start, int flags) {
+Colour Win32Platform::chooseColour(Colour start, ColourDialogFlags flags) {
   CHOOSECOLORW cc{};
   cc.lStructSize = sizeof(cc);
   cc.hwndOwner = ownerWindow();
   // A system-colour reference opens on the colour it stands for now.
   cc.rgbResult = resolve(start);
   cc.lpCustColors = customColours_.data();
-  cc.Flags = static_cast<DWORD>(flags);  // CC_RGBINIT 1 and CC_FULLOPEN 2, as Windows has them
+  cc.Flags = 0;
+  if (hasFlag(flags, ColourDialogFlags::StartColour)) cc.Flags |= CC_RGBINIT;
+  if (hasFlag(flags, ColourDialogFlags::FullOpen)) cc.Flags |= CC_FULLOPEN;
   if (ChooseColorW(&cc)) return static_cast<Colour>(cc.rgbResult & 0xFFFFFF);
   const DWORD error = CommDlgExtendedError();
   if (error == 0) return start;  // cancelled: the start colour, unchanged

@@ -374,7 +374,7 @@ class WindowTest : public QObject {
     QWidget* area = calc().client();
     QCOMPARE(area->size(), client);
     auto* bar = calc().window()->findChild<QMenuBar*>();
-    QCOMPARE(bar->height(), calc().platform.systemMetric(zivra::SM_CYMENU));
+    QCOMPARE(bar->height(), calc().platform.frameMetrics().menuBar);
     QCOMPARE(calc().window()->height(), bar->height() + client.height());
     QCOMPARE(calc().key(0)->size(), QSize(key, key));
     const QRect lastKey = calc().key(16)->geometry();
