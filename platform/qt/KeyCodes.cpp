@@ -80,6 +80,9 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::ShiftModifier) shift |= kShiftBit;
   if (modifiers & Qt::ControlModifier) shift |= kCtrlBit;
   if (modifiers & Qt::AltModifier) shift |= kAltBit;
+  // AltGr, which Qt reports as the group switch: Windows reports it as Ctrl+Alt, so that
+  // AltGr with a digit ("}" and "@" on the Swedish layout) types nothing into the calculator.
+  if (modifiers & Qt::GroupSwitchModifier) shift |= kCtrlBit | kAltBit;
   return shift;
 }
 

@@ -11,6 +11,8 @@ namespace {
 // X keycodes (Linux input code + 8) of some physical keys.
 constexpr quint32 kKey0 = 19;          // "0" on the digits row
 constexpr quint32 kKey1 = 10;          // "1"
+constexpr quint32 kKey2 = 11;          // "2"
+constexpr quint32 kKey7 = 16;          // "7"
 constexpr quint32 kRightOf0 = 20;      // US "-", Swedish "+"
 constexpr quint32 kLeftOfRShift = 61;  // US "/", Swedish "-"
 constexpr quint32 kLeftOfEnter = 51;   // US "\", Swedish "'" and "*"
@@ -39,6 +41,7 @@ class KeyCodesTest : public QObject {
     const int ctrl = Qt::ControlModifier;
     const int alt = Qt::AltModifier;
     const int keypad = Qt::KeypadModifier;
+    const int altGr = Qt::GroupSwitchModifier;
 
     // The main block by physical key.
     QTest::newRow("digit 1") << int(Qt::Key_1) << none << kKey1 << 49 << 0;
@@ -47,6 +50,15 @@ class KeyCodesTest : public QObject {
     QTest::newRow("Shift+0 on a Swedish layout types =")
         << int(Qt::Key_Equal) << shift << kKey0 << 48 << 1;
     QTest::newRow("Ctrl+Alt+0") << int(Qt::Key_0) << (ctrl | alt) << kKey0 << 48 << 6;
+    // AltGr is Ctrl+Alt, as Windows reports it, whatever character it types.
+    QTest::newRow("AltGr+0 types }") << int(Qt::Key_BraceRight) << altGr << kKey0 << 48 << 6;
+    QTest::newRow("AltGr+2 types @") << int(Qt::Key_At) << altGr << kKey2 << 50 << 6;
+    QTest::newRow("AltGr+7 types {") << int(Qt::Key_BraceLeft) << altGr << kKey7 << 55 << 6;
+    QTest::newRow("AltGr+Shift+0")
+        << int(Qt::Key_BraceRight) << (altGr | shift) << kKey0 << 48 << 7;
+    QTest::newRow("AltGr+0 without its key") << int(Qt::Key_0) << altGr << quint32(0) << 48 << 6;
+    QTest::newRow("AltGr with keypad 5")
+        << int(Qt::Key_5) << (altGr | keypad) << kKeypad5 << 101 << 6;
     QTest::newRow("right of 0, US minus") << int(Qt::Key_Minus) << none << kRightOf0 << 187 << 0;
     QTest::newRow("right of 0, Swedish plus") << int(Qt::Key_Plus) << none << kRightOf0 << 187 << 0;
     QTest::newRow("left of right Shift, US slash")

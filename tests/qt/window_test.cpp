@@ -181,6 +181,9 @@ class WindowTest : public QObject {
   void modifiedDigitsChangeNothing() {
     calc().type(Qt::Key_5, Qt::ShiftModifier);
     calc().type(Qt::Key_5, Qt::ControlModifier);
+    // AltGr is Ctrl+Alt: AltGr+0 and AltGr+2 ("}" and "@" on the Swedish layout) enter nothing.
+    calc().type(Qt::Key_0, Qt::GroupSwitchModifier);
+    calc().type(Qt::Key_2, Qt::GroupSwitchModifier);
     QCOMPARE(calc().display()->text(), QString());
     QCOMPARE(calc().focused(), calc().key(0));
   }
