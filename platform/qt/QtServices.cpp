@@ -53,14 +53,16 @@ void QtPlatform::messageBox(std::string_view text, MessageStyle style, std::stri
   runDialog(box);
 }
 
+// The whole screen, in the coordinates that positions are in: a panel at the left or the top
+// takes part of the work area but does not move the origin of Left and Top.
 float QtPlatform::screenWidth() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? static_cast<float>(screen->availableGeometry().width()) * twipsPerPixelY() : 0;
+  return screen ? static_cast<float>(screen->geometry().width()) * twipsPerPixelY() : 0;
 }
 
 float QtPlatform::screenHeight() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? static_cast<float>(screen->availableGeometry().height()) * twipsPerPixelY() : 0;
+  return screen ? static_cast<float>(screen->geometry().height()) * twipsPerPixelY() : 0;
 }
 
 float QtPlatform::twipsPerPixelY() const {
