@@ -328,9 +328,10 @@ void Win32Platform::copyIcon(Control from, Control to) {
 }
 
 void Win32Platform::setTopmost(Control formControl) {
-  // The result is not looked at: a window that cannot be made topmost works all the same.
+  // Neither moved nor sized (flags 3). The result is not looked at: a window that cannot be
+  // made topmost works all the same.
   if (HWND w = window(formControl.name)) {
-    SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   }
 }
 
