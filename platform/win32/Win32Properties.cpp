@@ -18,6 +18,14 @@ namespace {
 constexpr std::string_view kDefaultFace = "MS Sans Serif";
 constexpr double kDefaultPoints = 8.25;
 
+// One edge of a window whose real frame is `frame` pixels long where the layout counted less:
+// when the laid-out window runs from `start` to `end` within the screen, the real one does
+// too, shifted back from the far edge as far as its extra length needs.
+int keptOnScreen(int start, int end, int frame, int screen) {
+  if (start < 0 || end > screen) return start;
+  return std::max(0, std::min(start, screen - frame));
+}
+
 }  // namespace
 
 COLORREF readableOn(COLORREF text, COLORREF background) {
@@ -52,11 +60,24 @@ void Win32Platform::applyFormGeometry(const Props& p) const {
   AdjustWindowRectEx(&frame, style, hasMenu, exStyle);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
-  // A window placed wholly off the screen stays wholly off with its thicker frame.
+  // A window placed wholly off the screen stays wholly off with its thicker frame. A window
+  // whose laid-out outer size lies on the screen is wholly on it with its thicker frame too:
+  // placed at the right or bottom edge, the frame touches that edge rather than standing a
+  // few pixels beyond it.
   int left = pixels(p.left);
   int top = pixels(p.top);
-  if (static_cast<double>(p.left) + p.width <= 0) left = -width;
-  if (static_cast<double>(p.top) + p.height <= 0) top = -height;
+  if (static_cast<double>(p.left) + p.width <= 0) {
+    left = -width;
+  } else {
+    left = keptOnScreen(left, pixels(static_cast<double>(p.left) + p.width), width,
+                        GetSystemMetrics(SM_CXSCREEN));
+  }
+  if (static_cast<double>(p.top) + p.height <= 0) {
+    top = -height;
+  } else {
+    top = keptOnScreen(top, pixels(static_cast<double>(p.top) + p.height), height,
+                       GetSystemMetrics(SM_CYSCREEN));
+  }
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
   if (!p.positioned) flags |= SWP_NOMOVE;
   if (p.positioned) p.placed = {left, top};
