@@ -2,6 +2,7 @@
 // tools/windows-check.sh. Each check builds a small form, looks at its windows from its Load
 // handler (or once it is shown) and closes it again. Prints each failed check and ends with a
 // non-zero status when any failed.
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -72,11 +73,83 @@ void colours(zivra::Win32Platform& p) {
   });
 }
 
+RECT frameOf(zivra::Win32Platform& p) {
+  RECT r{};
+  GetWindowRect(p.window(kForm.name), &r);
+  return r;
+}
+
+std::string rectText(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) +
+         "," + std::to_string(r.bottom);
+}
+
+// Placed at the screen's right and bottom edge by the layout's outer size, the window with its
+// real, thicker frame is wholly on the screen and touches both edges; elsewhere its frame
+// stands where Left and Top say. Left and Top read back exactly as set throughout.
+void placement(zivra::Win32Platform& p) {
+  runForm(p, "placement", [&] {
+    using zivra::Metric;
+    const float W = p.screenWidth();
+    const float H = p.screenHeight();
+    const float t = p.twipsPerPixelY();
+    const int screenX = GetSystemMetrics(SM_CXSCREEN);
+    const int screenY = GetSystemMetrics(SM_CYSCREEN);
+    p.setMetric(kForm, Metric::Width, 3165);
+    p.setMetric(kForm, Metric::Height, 4215);
+    const float w = p.metric(kForm, Metric::Width);
+    const float h = p.metric(kForm, Metric::Height);
+
+    p.setMetric(kForm, Metric::Left, W - w);
+    p.setMetric(kForm, Metric::Top, H - h);
+    RECT r = frameOf(p);
+    check(r.right == screenX && r.bottom == screenY,
+          "at W - w, H - h the frame touches the edges:", rectText(r));
+    check(p.metric(kForm, Metric::Left) == W - w && p.metric(kForm, Metric::Top) == H - h,
+          "Left and Top read back as set");
+
+    p.setMetric(kForm, Metric::Left, 0);
+    p.setMetric(kForm, Metric::Top, 0);
+    r = frameOf(p);
+    check(r.left == 0 && r.top == 0, "at 0, 0 the frame touches the top left corner:", rectText(r));
+
+    const float left = 100 * t;
+    const float top = 50 * t;
+    p.setMetric(kForm, Metric::Left, left);
+    p.setMetric(kForm, Metric::Top, top);
+    r = frameOf(p);
+    check(r.left == 100 && r.top == 50, "elsewhere the frame stands at Left, Top:", rectText(r));
+
+    // Partly beyond the right edge, as the user may drag it: left where it was put.
+    p.setMetric(kForm, Metric::Left, W - w / 2);
+    r = frameOf(p);
+    check(r.left == std::lround((W - w / 2) / t), "a window partly off stays:", rectText(r));
+  });
+}
+
+// Made topmost with flags 3, the window is neither moved nor sized.
+void topmost(zivra::Win32Platform& p) {
+  runForm(p, "topmost", [&] {
+    const float t = p.twipsPerPixelY();
+    p.setMetric(kForm, zivra::Metric::Left, 120 * t);
+    p.setMetric(kForm, zivra::Metric::Top, 80 * t);
+    const RECT before = frameOf(p);
+    p.setTopmost(kForm);
+    const RECT after = frameOf(p);
+    const HWND w = p.window(kForm.name);
+    check((GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, "the window is topmost");
+    check(EqualRect(&before, &after) != 0,
+          "made topmost, the window keeps its place and size:", rectText(after));
+  });
+}
+
 }  // namespace
 
 int main() {
   zivra::Win32Platform platform{"Zivra"};
   colours(platform);
+  placement(platform);
+  topmost(platform);
   std::printf("win32 windows: %s\n", failures == 0 ? "all checks passed" : "checks failed");
   return failures == 0 ? 0 : 1;
 }
