@@ -1,0 +1,2 @@
+// A core header that includes a POSIX header.
+#include <unistd.h>

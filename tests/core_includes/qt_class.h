@@ -1,0 +1,2 @@
+// A core header that includes a Qt class header.
+#include <QString>

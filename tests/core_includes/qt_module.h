@@ -1,0 +1,2 @@
+// A core header that includes a Qt module header.
+#include <QtWidgets/QWidget>
