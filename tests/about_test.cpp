@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, AboutBoxCloses, testing::ValuesIn(kCloseRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutBox, SystemInformationStartsAndTheWindowStaysOpen) {
-  p.memoryRegistry().setText(kHkeyLocalMachine, std::string(kMsinfoKey), "PATH",
+  p.memoryRegistry().setText(kHkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
                              "C:\\Tools\\msinfo32.exe");
   open([&] {
     p.click(kCmdSysInfo);

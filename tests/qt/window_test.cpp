@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "LocaleScope.h"
 #include "QtTestSupport.h"
 #include "app/KeyTable.h"
 #include "platform/ColourCheck.h"
@@ -22,11 +23,13 @@ class WindowTest : public QObject {
   std::unique_ptr<TempSettings> settings_;
   std::unique_ptr<zivra::qttest::ModalWatchdog> watchdog_;
   std::unique_ptr<Calculator> calc_;
+  QLocale locale_;
 
   Calculator& calc() { return *calc_; }
 
  private Q_SLOTS:
   void init() {
+    locale_ = QLocale();
     settings_ = std::make_unique<TempSettings>();
     QVERIFY(settings_->isValid());
     watchdog_ = std::make_unique<zivra::qttest::ModalWatchdog>();
@@ -35,6 +38,8 @@ class WindowTest : public QObject {
   }
 
   void cleanup() {
+    // A test that sets the locale leaves the next test the one it found.
+    QCOMPARE(QLocale(), locale_);
     QVERIFY2(watchdog_->unexpected().isEmpty(), qPrintable(watchdog_->unexpected().join(", ")));
     QVERIFY(!calc().platform.failure());
     calc_.reset();
@@ -146,7 +151,7 @@ class WindowTest : public QObject {
   }
 
   void keypadWorksWithModifiers() {
-    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const zivra::qttest::LocaleScope locale(QLocale(QLocale::Swedish, QLocale::Sweden));
     calc().type(Qt::Key_5, Qt::KeypadModifier | Qt::ControlModifier);
     calc().type(Qt::Key_Asterisk, Qt::KeypadModifier);
     calc().type(Qt::Key_4, Qt::KeypadModifier);
@@ -154,11 +159,10 @@ class WindowTest : public QObject {
     calc().type(Qt::Key_5, Qt::KeypadModifier);
     calc().type(Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(calc().display()->text(), QStringLiteral("22,5"));
-    QLocale::setDefault(QLocale::c());
   }
 
   void resultsTakeTheLocalesDecimalSeparator() {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    zivra::qttest::LocaleScope locale(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(calc().platform.decimalSeparator(), ".");
     calc().type(Qt::Key_3);
     calc().type(Qt::Key_Slash, Qt::ShiftModifier);
@@ -166,7 +170,7 @@ class WindowTest : public QObject {
     calc().type(Qt::Key_Return);
     QCOMPARE(calc().display()->text(), QStringLiteral("1.5"));
     // Only the separator: no grouping and a plain minus, even where the locale has others.
-    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    locale.set(QLocale(QLocale::Swedish, QLocale::Sweden));
     QCOMPARE(calc().platform.decimalSeparator(), ",");
     calc().type(Qt::Key_Minus);
     calc().type(Qt::Key_9);
@@ -175,7 +179,6 @@ class WindowTest : public QObject {
     calc().type(Qt::Key_9);
     calc().type(Qt::Key_Return);
     QCOMPARE(calc().display()->text(), QStringLiteral("-9997,5"));
-    QLocale::setDefault(QLocale::c());
   }
 
   void modifiedDigitsChangeNothing() {
