@@ -12,6 +12,7 @@
 
 namespace zivra {
 
+// For a finite value; the calculator never shows any other.
 std::string numberText(float value, std::string_view decimalSeparator);
 
 }  // namespace zivra

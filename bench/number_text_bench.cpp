@@ -1,26 +1,26 @@
-// How fast the display text and the key handler are: the calculator is kept open all day and
-// the replay tool runs millions of key sequences.
+// The number text and the leading-number value over random finite floats: the display's text
+// is made after every key, and the replay tool makes millions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
-#include "app/Calculator.h"
-#include "app/KeyTable.h"
 #include "app/LeadingNumber.h"
 #include "app/NumberText.h"
-#include "app/frmZivra.h"
-#include "app/frmZivraDef.h"
-#include "platform/memory/MemoryPlatform.h"
 
+namespace zivra {
 namespace {
 
-std::vector<float> randomFloats(std::size_t n) {
+constexpr std::size_t kValues = 4096;  // a power of two, for the index mask
+
+std::vector<float> randomFloats() {
   std::mt19937 rng(12345);
   std::vector<float> values;
-  while (values.size() < n) {
+  while (values.size() < kValues) {
     const std::uint32_t bits = rng();
     float f;
     std::memcpy(&f, &bits, sizeof f);
@@ -30,37 +30,30 @@ std::vector<float> randomFloats(std::size_t n) {
 }
 
 void BM_NumberText(benchmark::State& state) {
-  const std::vector<float> values = randomFloats(4096);
+  const std::vector<float> values = randomFloats();
   std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(zivra::numberText(values[i++ & 4095], ","));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(numberText(values[i++ & (kValues - 1)], ","));
+  state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_NumberText);
 
-void BM_ReadBack(benchmark::State& state) {
-  std::vector<std::string> texts;
-  for (float f : randomFloats(4096)) texts.push_back(zivra::numberText(f, "."));
+// The values a calculation shows: results of a few digits, most of them positional.
+void BM_NumberTextTypical(benchmark::State& state) {
+  const float values[] = {20, 12.5f, 0.3333333f, 1250, -7.25f, 1e8f, 0.001f, 99999.99f};
   std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(zivra::leadingNumber(texts[i++ & 4095]));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(numberText(values[i++ & 7], ","));
+  state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ReadBack);
+BENCHMARK(BM_NumberTextTypical);
 
-// Start-up of the window logic over the in-memory backend, then "2 + 3 * 4 =".
-void BM_StartAndCalculate(benchmark::State& state) {
-  for (auto _ : state) {
-    zivra::MemoryPlatform platform;
-    zivra::frmZivra form(platform);
-    platform.load(zivra::frmZivra::definition(), form);
-    for (int k : {2, zivra::kKeyAdd, 3, zivra::kKeyMultiply, 4, zivra::kKeyEquals})
-      platform.click(zivra::key(k));
-    benchmark::DoNotOptimize(platform.text(zivra::kTxtZivra));
-  }
+void BM_LeadingNumber(benchmark::State& state) {
+  std::vector<std::string> texts;
+  for (float f : randomFloats()) texts.push_back(numberText(f, "."));
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(leadingNumber(texts[i++ & (kValues - 1)]));
+  state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_StartAndCalculate);
+BENCHMARK(BM_LeadingNumber);
 
 }  // namespace
-
-BENCHMARK_MAIN();
+}  // namespace zivra

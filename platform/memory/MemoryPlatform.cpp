@@ -3,17 +3,26 @@
 #include "platform/Keyboard.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
 namespace zivra {
 
 const MemoryPlatform::Props& MemoryPlatform::get(Control c) const {
+  const std::size_t slot =
+      (reinterpret_cast<std::uintptr_t>(c.name.data()) / 8 + static_cast<std::size_t>(c.index)) %
+      recent_.size();
+  Recent& recent = recent_[slot];
+  if (recent.props && recent.index == c.index && recent.name == c.name) return *recent.props;
   auto it = props_.find(c);
   if (it == props_.end()) {
     throw std::out_of_range("no control " + std::string(c.name) + "(" + std::to_string(c.index) +
                             ")");
   }
+  recent.name = c.name;
+  recent.index = c.index;
+  recent.props = const_cast<Props*>(&it->second);
   return it->second;
 }
 

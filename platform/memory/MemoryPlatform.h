@@ -2,6 +2,7 @@
 // beeps, message boxes and started programs recorded. Drives the tests and the replay tool.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -173,6 +174,16 @@ class MemoryPlatform : public Platform {
   std::vector<std::string> started_;
   int beeps_ = 0;
   int commits_ = 0;
+  // The controls looked up last, one per slot chosen by the name's address: the core names its
+  // controls with the same constants every time, so most lookups skip hashing the name. A hit
+  // compares the name itself, so a name in a reused buffer can never find another control.
+  // Props never move: the map is node-based and nothing is erased from it.
+  struct Recent {
+    std::string name;
+    int index = 0;
+    Props* props = nullptr;
+  };
+  mutable std::array<Recent, 64> recent_;
 };
 
 }  // namespace zivra

@@ -1,0 +1,65 @@
+// The number text letter for letter against the C library's %.7G, which rounds the exact
+// binary value correctly: over random bit patterns and at every decimal order of magnitude,
+// where the layout changes from one form to the next.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "app/NumberText.h"
+
+namespace zivra {
+namespace {
+
+// %.7G's text with the separator in place of the point.
+std::string printfText(float value, const std::string& separator) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
+  std::string text(buf);
+  if (const std::size_t p = text.find('.'); p != std::string::npos) text.replace(p, 1, separator);
+  return text == "-0" ? "0" : text;
+}
+
+float fromBits(std::uint32_t bits) {
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+constexpr const char* kLong = "<separator>";
+
+TEST(NumberTextAsPrintf, RandomBitPatterns) {
+  std::mt19937 rng(7);
+  for (int n = 0; n < 200000; ++n) {
+    const float x = fromBits(rng());
+    if (!std::isfinite(x)) continue;
+    ASSERT_EQ(numberText(x, ","), printfText(x, ",")) << std::hexfloat << x;
+    // A separator longer than any locale's takes a way of its own through the layout.
+    if (n % 16 == 0) ASSERT_EQ(numberText(x, kLong), printfText(x, kLong)) << std::hexfloat << x;
+  }
+}
+
+// The floats on both sides of each power of ten, and of each 7-digit rounding edge 9.9999995
+// times it, switch between positional form, padding zeros and exponent form.
+TEST(NumberTextAsPrintf, EveryOrderOfMagnitude) {
+  for (int e = -45; e <= 38; ++e) {
+    for (double edge : {1.0, 9.9999995, 5.0, 1.0000005}) {
+      const float near = static_cast<float>(edge * std::pow(10.0, e));
+      float x = near;
+      for (int step = 0; step < 8; ++step) x = std::nextafter(x, 0.0f);
+      for (int step = 0; step < 16; ++step, x = std::nextafter(x, INFINITY)) {
+        if (!std::isfinite(x)) break;
+        for (float v : {x, -x}) {
+          ASSERT_EQ(numberText(v, ","), printfText(v, ",")) << std::hexfloat << v;
+          ASSERT_EQ(numberText(v, "٫"), printfText(v, "٫")) << std::hexfloat << v;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zivra
