@@ -38,7 +38,9 @@ TEST(NumberTextAsPrintf, RandomBitPatterns) {
     if (!std::isfinite(x)) continue;
     ASSERT_EQ(numberText(x, ","), printfText(x, ",")) << std::hexfloat << x;
     // A separator longer than any locale's takes a way of its own through the layout.
-    if (n % 16 == 0) ASSERT_EQ(numberText(x, kLong), printfText(x, kLong)) << std::hexfloat << x;
+    if (n % 16 == 0) {
+      ASSERT_EQ(numberText(x, kLong), printfText(x, kLong)) << std::hexfloat << x;
+    }
   }
 }
 
