@@ -1,24 +1,21 @@
-// The in-memory window system: every property kept exactly as set, user input injected,
-// beeps, message boxes and started programs recorded. Drives the tests and the replay tool.
+// The in-memory window system: the form model with nothing drawn, user input injected, and
+// beeps, message boxes, dialogs and started programs recorded. Drives the tests and the replay
+// tool, over the same form rules as the real windows.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/ColourCheck.h"
-#include "platform/ControlState.h"
-#include "platform/Platform.h"
+#include "platform/form/FormModel.h"
 #include "platform/memory/MemoryRegistry.h"
 
 namespace zivra {
 
-class MemoryPlatform : public Platform {
+class MemoryPlatform : public FormModel {
  public:
   struct Screen {
     float width = 1920 * 15.0f;  // twips
@@ -36,20 +33,18 @@ class MemoryPlatform : public Platform {
   explicit MemoryPlatform(Screen screen) : screen_(screen) {}
 
   // Creates the form's controls as designed and runs its Load handler (the form stays hidden
-  // to the user until then, as on a real window system).
+  // to the user until then, as on a real window system); then it is shown.
   void load(const FormDef& form, FormEvents& events);
-  bool isLoaded(std::string_view form) const { return forms_.contains(std::string(form)); }
 
   // What a user does. A click on a disabled control does nothing; a click on a push button
   // gives it the focus first. A key-down goes to the active form's KeyDown handler when the
   // form previews keys; then Enter and Space click the focused push button if it is enabled,
   // Enter the default and Esc the cancel button of a form that has one.
-  void click(Control c);
+  void click(Control c) { FormModel::click(c); }
   void keyDown(int keyCode, int shift);
-  void openMenu(Control menu);
-  void closeBox(std::string_view form);
+  void openMenu(Control menu) { menuOpened(menu); }
+  void closeBox(std::string_view form) { unload(Control{form}); }
 
-  std::optional<Control> focus() const;
   int beeps() const { return beeps_; }
   const std::vector<Message>& messages() const { return messages_; }
   const std::vector<std::string>& startedPrograms() const { return started_; }
@@ -57,8 +52,8 @@ class MemoryPlatform : public Platform {
   // Whether the control is on a loaded form. The controls of a closed form keep their last
   // properties for reading.
   bool exists(Control c) const {
-    auto it = props_.find(c);
-    return it != props_.end() && forms_.contains(it->second.form);
+    const Record* r = find(c);
+    return r && isLoaded(r->form);
   }
   std::string iconOf(Control c) const;
 
@@ -80,27 +75,8 @@ class MemoryPlatform : public Platform {
   std::vector<std::string> modalForms;  // the forms shown modally, in order
 
   // Platform.
-  float metric(Control c, Metric m) const override;
-  void setMetric(Control c, Metric m, float twips) override;
-  Colour backColor(Control c) const override { return get(c).back; }
-  void setBackColor(Control c, Colour colour) override {
-    Props& p = at(c);
-    requireValidColour(colour);
-    p.back = colour;
-  }
-  std::string text(Control c) const override { return get(c).text; }
-  void setText(Control c, std::string_view text) override { at(c).text = text; }
-  bool enabled(Control c) const override { return get(c).enabled; }
-  void setEnabled(Control c, bool on) override { at(c).enabled = on; }
-  bool checked(Control c) const override { return get(c).checked; }
-  void setChecked(Control c, bool on) override { at(c).checked = on; }
-  double fontSize(Control c) const override { return get(c).font; }
-  void setFontSize(Control c, double points) override { at(c).font = points; }
-  void setFocus(Control c) override;
   void copyIcon(Control from, Control to) override;
   void setTopmost(Control form) override { topmost_.insert(std::string(form.name)); }
-  void unload(Control form) override;
-  void showModal(const FormDef& form, FormEvents& events) override;
   void beep() override { ++beeps_; }
   void messageBox(std::string_view text, MessageStyle style, std::string_view title) override;
   float screenWidth() const override { return screen_.width; }
@@ -124,49 +100,19 @@ class MemoryPlatform : public Platform {
   static std::string settingKey(std::string_view app, std::string_view section,
                                 std::string_view key);
 
- private:
-  struct Props : ControlState {
-    int tabIndex = -1;
-    bool defaultButton = false, cancelButton = false;
-    std::string icon;
-  };
-  struct LoadedForm {
-    const FormDef* def;
-    FormEvents* events;
-  };
-  using Id = std::pair<std::string, int>;
-  static Id id(Control c) { return {std::string(c.name), c.index}; }
-  // Looks controls up by name and index without building a string: the replay tool makes
-  // hundreds of lookups for every line it replays.
-  struct IdHash {
-    using is_transparent = void;
-    std::size_t operator()(Control c) const {
-      return std::hash<std::string_view>{}(c.name) ^ (static_cast<std::size_t>(c.index) * 31);
-    }
-    std::size_t operator()(const Id& id) const { return (*this)(Control{id.first, id.second}); }
-  };
-  struct IdEqual {
-    using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      return view(a) == view(b);
-    }
-    static Control view(Control c) { return c; }
-    static Control view(const Id& id) { return Control{id.first, id.second}; }
-  };
-  const Props& get(Control c) const;
-  Props& at(Control c);
-  void create(const FormDef& form, FormEvents& events);
-  void destroy(const std::string& form);
-  FormEvents* eventsOf(const Props& p);
-  const LoadedForm* active() const;
+ protected:
+  // A form made anew shows no icon until one is copied to it.
+  void buildForm(OpenForm& form) override { icons_.erase(RecordId{form.record->name, -1}); }
+  void buildControl(OpenForm&, Record& control, const ControlDef&) override {
+    icons_.erase(RecordId{control.name, control.index});
+  }
+  void closeForm(OpenForm& form) override { topmost_.erase(std::string(form.def->name)); }
+  void runModal(OpenForm& form) override;
 
+ private:
   Screen screen_;
   std::string separator_ = ",";
-  std::unordered_map<Id, Props, IdHash, IdEqual> props_;
-  std::map<std::string, LoadedForm> forms_;
-  std::vector<std::string> formStack_;  // the active form last
-  std::optional<Id> focus_;
+  std::map<RecordId, std::string> icons_;  // the form whose icon a form or picture shows
   std::set<std::string> topmost_;
   std::map<std::string, std::string> settings_;
   MemoryRegistry registry_;
@@ -174,16 +120,6 @@ class MemoryPlatform : public Platform {
   std::vector<std::string> started_;
   int beeps_ = 0;
   int commits_ = 0;
-  // The controls looked up last, one per slot chosen by the name's address: the core names its
-  // controls with the same constants every time, so most lookups skip hashing the name. A hit
-  // compares the name itself, so a name in a reused buffer can never find another control.
-  // Props never move: the map is node-based and nothing is erased from it.
-  struct Recent {
-    std::string name;
-    int index = 0;
-    Props* props = nullptr;
-  };
-  mutable std::array<Recent, 64> recent_;
 };
 
 }  // namespace zivra

@@ -1,0 +1,150 @@
+// The forms as every backend runs them: the records of a form's controls and menu items made
+// from its definition, the stack of open forms, loading, modal showing and unloading, the tab
+// order and the first focus, default and cancel buttons, what Enter, Space and Esc do, and which
+// clicks a control takes. A backend derives from it and adds only its own: it builds and draws
+// the native widgets when the model asks, and turns native events into the model's calls.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/form/Record.h"
+
+namespace zivra {
+
+// One loaded form.
+struct OpenForm {
+  const FormDef* def = nullptr;
+  FormEvents* events = nullptr;
+  bool modal = false;
+  bool unloading = false;
+  Record* record = nullptr;       // the form's own
+  std::vector<Record*> controls;  // in the order of the definition
+  std::vector<Record*> menus;     // likewise
+  std::unique_ptr<NativePart> native;
+};
+
+class FormModel : public Platform {
+ public:
+  bool isLoaded(std::string_view form) const { return forms_.contains(form); }
+  // The control that the model last gave the focus to: by a click on a push button, by
+  // setFocus, or as the first focus of a form being shown.
+  std::optional<Control> focus() const;
+
+  // Platform: properties, kept as set and handed to the backend to draw. A background that is
+  // no colour is refused (ColourCheck.h).
+  float metric(Control c, Metric m) const override { return get(c).length(m); }
+  void setMetric(Control c, Metric m, float twips) override;
+  Colour backColor(Control c) const override { return get(c).back; }
+  void setBackColor(Control c, Colour colour) override;
+  std::string text(Control c) const override { return get(c).text; }
+  void setText(Control c, std::string_view text) override;
+  bool enabled(Control c) const override { return get(c).enabled; }
+  void setEnabled(Control c, bool on) override;
+  bool checked(Control c) const override { return get(c).checked; }
+  void setChecked(Control c, bool on) override;
+  double fontSize(Control c) const override { return get(c).font; }
+  void setFontSize(Control c, double points) override;
+  void setFocus(Control c) override;
+
+  // Platform: the life of a form. Unloading a form first unloads the modal forms shown over
+  // it, newest first; each Unload handler runs once, whatever closed the form.
+  void unload(Control form) override;
+  void showModal(const FormDef& form, FormEvents& events) override;
+
+ protected:
+  // What changed on a record, for the backend to draw.
+  enum class Change { Geometry, Look, Text, Enabled, Checked, Font, Focus };
+
+  FormModel() = default;
+  ~FormModel() override = default;
+
+  // Records. get throws std::out_of_range for a control that no form has made. The records of
+  // a closed form keep their last properties and lose their native parts.
+  const Record& get(Control c) const;
+  Record& at(Control c) { return const_cast<Record&>(std::as_const(*this).get(c)); }
+  Record* find(Control c);
+  const Record* find(Control c) const;
+  OpenForm* form(std::string_view name);
+  const OpenForm* form(std::string_view name) const;
+  // The loaded forms, the first opened first; the last is the active one.
+  const std::vector<std::string>& order() const { return order_; }
+  OpenForm* activeForm();
+
+  // Creates the form's records from its definition and puts it on the stack, asking the
+  // backend to build each native part. The form is loaded but not yet shown.
+  OpenForm& create(const FormDef& def, FormEvents& events, bool modal);
+  // Takes the form off the stack: the backend's windows go, its records stay readable.
+  void destroy(const std::string& name);
+  // The first focus of a form about to be shown, unless its Load handler placed the focus on it:
+  // the enabled push button first in the tab order.
+  Record* chooseFirstFocus(OpenForm& form);
+
+  // The push buttons that take the focus, in tab order.
+  std::vector<Record*> tabOrder(const OpenForm& form) const;
+  // The push button that a key clicks once the form's KeyDown handler has left it: Enter the
+  // focused push button, else the default button; Space the focused push button; Esc the
+  // cancel button. nullptr when the key clicks none.
+  Record* buttonForKey(const OpenForm& form, int keyCode, const Record* focused) const;
+
+  // User input, as the backends turn native events into it. A click on a disabled control or
+  // on a form under a modal form does nothing; each returns whether the handler ran.
+  bool click(Control c);
+  // Clicks a push button of the active form that a key chose, if it is enabled.
+  bool pressButton(OpenForm& form, const Record& button);
+  // A key-down goes to the form's KeyDown handler when it previews keys. Returns whether the
+  // form is still loaded afterwards.
+  bool previewKey(OpenForm& form, int keyCode, int shift);
+  // A top-level menu "clicks" as it opens, before its items show.
+  void menuOpened(Control menu);
+
+  // The backend's part. Build hooks run while the form is created, in definition order.
+  virtual void buildForm(OpenForm& /*form*/) {}
+  virtual void buildControl(OpenForm& /*form*/, Record& /*control*/, const ControlDef& /*def*/) {}
+  virtual void buildMenu(OpenForm& /*form*/, Record& /*item*/, const MenuDef& /*def*/) {}
+  // Every record of the form is built: the tab order is there to be applied.
+  virtual void formBuilt(OpenForm& /*form*/) {}
+  // A property of a record on a loaded form changed.
+  virtual void redraw(Record& /*record*/, Change /*what*/) {}
+  // The form leaves the stack: its windows go. Its records lose their native parts next.
+  virtual void closeForm(OpenForm& /*form*/) {}
+  // A form's own native part may be still in use (a window procedure that is running); the
+  // backend may keep it until that has returned.
+  virtual void retire(std::unique_ptr<OpenForm> /*form*/) {}
+  // Shows a loaded modal form and returns when it is unloaded (or the backend gives up on it).
+  virtual void runModal(OpenForm& form) = 0;
+  // After a modal form has been unloaded and showModal is about to return.
+  virtual void modalEnded(const FormDef& /*def*/) {}
+  // Runs an event handler. The real backends keep a failure from crossing the window system.
+  virtual void handle(const std::function<void()>& handler) { handler(); }
+
+ private:
+  void changed(Record& r, Change what);
+
+  // Records never move and are never erased: the map is node-based, and a form made again
+  // reuses its records' nodes.
+  std::unordered_map<RecordId, Record, RecordIdHash, RecordIdEqual> records_;
+  // The records looked up last, one per slot chosen by the name's address: the core names its
+  // controls with the same constants every time, so most lookups skip hashing the name. A hit
+  // compares the name itself, so a name in a reused buffer can never find another control.
+  struct Recent {
+    std::string name;
+    int index = 0;
+    Record* record = nullptr;
+  };
+  mutable std::array<Recent, 64> recent_;
+  std::map<std::string, std::unique_ptr<OpenForm>, std::less<>> forms_;
+  std::vector<std::string> order_;
+  std::optional<RecordId> focus_;
+};
+
+}  // namespace zivra

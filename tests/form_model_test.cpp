@@ -1,0 +1,228 @@
+// The form rules that every backend runs on, over two small forms of their own: the first
+// focus, what Enter, Space and Esc click, which clicks a control takes, and the life of a form
+// from Load to Unload, modal forms over it included.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Keyboard.h"
+#include "platform/memory/MemoryPlatform.h"
+
+namespace zivra {
+namespace {
+
+// A main form: three keys, the first in the tab order disabled at design time, and a frame.
+constexpr std::array<ControlDef, 4> kMainControls{{
+    {.kind = ControlKind::PushButton, .name = "cmdA", .caption = "A", .tabIndex = 2},
+    {.kind = ControlKind::PushButton, .name = "cmdB", .caption = "B", .tabIndex = 1},
+    {.kind = ControlKind::PushButton,
+     .name = "cmdOff",
+     .caption = "Off",
+     .enabled = false,
+     .tabIndex = 0},
+    {.kind = ControlKind::Frame, .name = "fraX"},
+}};
+constexpr std::array<MenuDef, 2> kMainMenus{{
+    {.name = "menArkiv", .caption = "&Arkiv"},
+    {.name = "menAvsluta", .caption = "&Avsluta", .parent = "menArkiv"},
+}};
+const FormDef kMain{.name = "frmMain",
+                    .caption = "Main",
+                    .clientWidth = 3000,
+                    .clientHeight = 2000,
+                    .keyPreview = true,
+                    .controls = kMainControls,
+                    .menus = kMainMenus};
+
+// A dialog with a default and a cancel button.
+constexpr std::array<ControlDef, 3> kDialogControls{{
+    {.kind = ControlKind::PushButton, .name = "cmdOK", .tabIndex = 0, .defaultButton = true},
+    {.kind = ControlKind::PushButton, .name = "cmdCancel", .tabIndex = 1, .cancelButton = true},
+    {.kind = ControlKind::PushButton, .name = "cmdOther", .tabIndex = 2},
+}};
+const FormDef kDialog{.name = "frmDialog",
+                      .caption = "Dialog",
+                      .border = FormBorder::FixedDialog,
+                      .controls = kDialogControls};
+
+// Records what the handlers see, in order: "Load", "Unload", "Click cmdA", "KeyDown 13".
+struct Journal : FormEvents {
+  std::string form;
+  std::vector<std::string>* log;
+  std::function<void()> onLoad, onUnload;
+  std::function<void(Control)> onClick;
+  Journal(std::string f, std::vector<std::string>* l) : form(std::move(f)), log(l) {}
+  void Load() override {
+    log->push_back(form + " Load");
+    if (onLoad) onLoad();
+  }
+  void Unload() override {
+    log->push_back(form + " Unload");
+    if (onUnload) onUnload();
+  }
+  void KeyDown(int keyCode, int shift) override {
+    log->push_back(form + " KeyDown " + std::to_string(keyCode) + "+" + std::to_string(shift));
+  }
+  void Click(Control c) override {
+    log->push_back(form + " Click " + std::string(c.name));
+    if (onClick) onClick(c);
+  }
+};
+
+struct FormModelTest : testing::Test {
+  MemoryPlatform p;
+  std::vector<std::string> log;
+  Journal main{"frmMain", &log};
+  Journal dialog{"frmDialog", &log};
+
+  std::string focused() const {
+    const auto f = p.focus();
+    return f ? std::string(f->name) : "";
+  }
+  // Shows the dialog; `inside` runs while it is open.
+  void showDialog(const std::function<void()>& inside) {
+    p.whileModal = [&](const FormDef&) { inside(); };
+    p.showModal(kDialog, dialog);
+  }
+};
+
+TEST_F(FormModelTest, FirstFocusIsTheFirstEnabledKeyInTabOrderAfterLoad) {
+  p.load(kMain, main);
+  EXPECT_EQ(focused(), "cmdB");
+}
+
+TEST_F(FormModelTest, FirstFocusTakesStatesThatLoadSet) {
+  main.onLoad = [&] {
+    p.setEnabled(Control{"cmdB"}, false);
+    p.setEnabled(Control{"cmdOff"}, true);
+  };
+  p.load(kMain, main);
+  EXPECT_EQ(focused(), "cmdOff");
+}
+
+TEST_F(FormModelTest, FocusThatLoadPlacedStays) {
+  main.onLoad = [&] { p.setFocus(Control{"cmdA"}); };
+  p.load(kMain, main);
+  EXPECT_EQ(focused(), "cmdA");
+}
+
+struct KeyRow {
+  const char* name;
+  const char* focus;  // the dialog's key that holds the focus; "" none of its own
+  bool okEnabled;
+  int keyCode;
+  int shift;
+  const char* clicked;  // "" none
+};
+
+constexpr KeyRow kKeyRows[] = {
+    {"EnterClicksTheFocusedKey", "cmdOther", true, vk::kReturn, 0, "cmdOther"},
+    {"EnterWithShiftStillClicks", "cmdOther", true, vk::kReturn, kShiftBit, "cmdOther"},
+    {"EnterWithoutFocusClicksTheDefault", "", true, vk::kReturn, 0, "cmdOK"},
+    {"EnterOnADisabledFocusedKeyDoesNothing", "cmdOK", false, vk::kReturn, 0, ""},
+    {"SpaceClicksTheFocusedKey", "cmdCancel", true, vk::kSpace, 0, "cmdCancel"},
+    {"SpaceWithoutFocusClicksNothing", "", true, vk::kSpace, 0, ""},
+    {"EscClicksTheCancelButton", "cmdOther", true, vk::kEscape, 0, "cmdCancel"},
+    {"OtherKeysClickNothing", "cmdOther", true, 'A', 0, ""},
+};
+
+class KeyRules : public FormModelTest, public testing::WithParamInterface<KeyRow> {};
+
+TEST_P(KeyRules, ClickWhatTheKeyChooses) {
+  const KeyRow& row = GetParam();
+  p.load(kMain, main);
+  showDialog([&] {
+    p.setEnabled(Control{"cmdOK"}, row.okEnabled);
+    if (*row.focus) {
+      p.setFocus(Control{row.focus});
+    } else {
+      p.setFocus(Control{"cmdA"});  // the focus is on another form
+    }
+    log.clear();
+    p.keyDown(row.keyCode, row.shift);
+  });
+  std::vector<std::string> expected;
+  if (*row.clicked) expected.push_back("frmDialog Click " + std::string(row.clicked));
+  expected.push_back("frmDialog Unload");  // the dialog's own close at the end of the test
+  EXPECT_EQ(log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyRules, testing::ValuesIn(kKeyRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormModelTest, PreviewingFormSeesTheKeyFirst) {
+  p.load(kMain, main);
+  log.clear();
+  p.keyDown(vk::kSpace, kAltBit);
+  EXPECT_EQ(log, (std::vector<std::string>{"frmMain KeyDown 32+4", "frmMain Click cmdB"}));
+}
+
+TEST_F(FormModelTest, DisabledControlAndFormUnderAModalFormTakeNoClick) {
+  p.load(kMain, main);
+  log.clear();
+  p.click(Control{"cmdOff"});
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(focused(), "cmdB");  // a refused click does not move the focus
+  showDialog([&] {
+    p.click(Control{"cmdA"});
+    p.click(Control{"menAvsluta"});
+    p.click(Control{"cmdOther"});
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"frmDialog Load", "frmDialog Click cmdOther",
+                                           "frmDialog Unload"}));
+  p.click(Control{"cmdA"});
+  EXPECT_EQ(log.back(), "frmMain Click cmdA");
+  EXPECT_EQ(focused(), "cmdA");
+}
+
+TEST_F(FormModelTest, UnloadRunsOnceWhenItsHandlerUnloadsAgain) {
+  main.onUnload = [&] {
+    EXPECT_EQ(p.text(Control{"cmdA"}), "A");  // the handler still sees the whole window
+    p.unload(Control{"frmMain"});
+  };
+  p.load(kMain, main);
+  p.closeBox("frmMain");
+  p.unload(Control{"frmMain"});
+  EXPECT_EQ(log, (std::vector<std::string>{"frmMain Load", "frmMain Unload"}));
+  EXPECT_FALSE(p.isLoaded("frmMain"));
+}
+
+TEST_F(FormModelTest, UnloadingTheOwnerFirstClosesTheModalFormOverIt) {
+  p.load(kMain, main);
+  dialog.onUnload = [&] { EXPECT_TRUE(p.isLoaded("frmMain")); };
+  showDialog([&] { p.unload(Control{"frmMain"}); });
+  EXPECT_EQ(log, (std::vector<std::string>{"frmMain Load", "frmDialog Load", "frmDialog Unload",
+                                           "frmMain Unload"}));
+  EXPECT_FALSE(p.isLoaded("frmDialog"));
+}
+
+TEST_F(FormModelTest, ClosedFormKeepsItsLastPropertiesAndTakesNoInput) {
+  p.load(kMain, main);
+  p.setText(Control{"cmdA"}, "changed");
+  p.closeBox("frmMain");
+  EXPECT_EQ(p.text(Control{"cmdA"}), "changed");
+  EXPECT_FALSE(p.exists(Control{"cmdA"}));
+  log.clear();
+  p.click(Control{"cmdA"});
+  p.keyDown(vk::kReturn, 0);
+  EXPECT_TRUE(log.empty());
+  // Loaded again, the form is as designed.
+  p.load(kMain, main);
+  EXPECT_EQ(p.text(Control{"cmdA"}), "A");
+}
+
+TEST_F(FormModelTest, FailedLoadLeavesNoFormBehind) {
+  p.load(kMain, main);
+  dialog.onLoad = [] { throw std::runtime_error("load failed"); };
+  EXPECT_THROW(p.showModal(kDialog, dialog), std::runtime_error);
+  EXPECT_FALSE(p.isLoaded("frmDialog"));
+  EXPECT_THROW(p.load(kMain, main), std::logic_error);  // already loaded
+  p.click(Control{"cmdA"});
+  EXPECT_EQ(log.back(), "frmMain Click cmdA");
+}
+
+}  // namespace
+}  // namespace zivra
