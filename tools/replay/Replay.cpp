@@ -15,11 +15,13 @@
 #include "app/frmZivra.h"
 #include "app/frmZivraDef.h"
 #include "platform/memory/MemoryPlatform.h"
+#include "tools/replay/InputText.h"
 
 namespace zivra {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kIoError = 1;
 
 struct Options {
   bool numberText = false;
@@ -31,24 +33,32 @@ struct KeyDownToken {
   int shift = 0;
 };
 
-std::optional<int> decimal(std::string_view s) {
-  if (s.empty()) return std::nullopt;
+// Plain decimal digits, no sign, at most max.
+std::optional<int> decimal(std::string_view s, int max) {
+  if (s.empty() || s.size() > 9) return std::nullopt;
   int value = 0;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc{} || ptr != s.data() + s.size()) return std::nullopt;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value > max) return std::nullopt;
   return value;
 }
 
-// "k<code>" or "k<code>+<shift>", both decimal.
+// "k<code>" or "k<code>+<shift>", both decimal: a 16-bit key code and a mask of the three
+// Shift-state bits.
+constexpr int kMaxKeyCode = 65535;
+constexpr int kMaxShift = 7;
+
 std::optional<KeyDownToken> keyDownToken(std::string_view token) {
   if (token.size() < 2 || token[0] != 'k') return std::nullopt;
   token.remove_prefix(1);
   const std::size_t plus = token.find('+');
-  std::optional<int> code = decimal(token.substr(0, plus));
+  std::optional<int> code = decimal(token.substr(0, plus), kMaxKeyCode);
   if (!code) return std::nullopt;
   KeyDownToken k{*code, 0};
   if (plus != std::string_view::npos) {
-    std::optional<int> shift = decimal(token.substr(plus + 1));
+    std::optional<int> shift = decimal(token.substr(plus + 1), kMaxShift);
     if (!shift) return std::nullopt;
     k.shift = *shift;
   }
@@ -119,11 +129,11 @@ std::optional<float> floatFromHex(std::string_view s) {
 
 int numberTextMode(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
-  while (std::getline(in, line)) {
+  while (out && std::getline(in, line)) {
     const std::optional<float> value = floatFromHex(trimmed(line));
     if (!value) {
       out.flush();
-      err << "error: not a bit pattern of 8 hexadecimal digits: " << line << '\n';
+      err << "error: not a bit pattern of 8 hexadecimal digits: " << quoted(line) << '\n';
       return kUsageError;
     }
     out << (std::isfinite(*value) ? numberText(*value, options.separator) : "-") << '\n';
@@ -134,27 +144,15 @@ int numberTextMode(const Options& options, std::istream& in, std::ostream& out, 
 int keySequenceMode(const Options& options, std::istream& in, std::ostream& out,
                     std::ostream& err) {
   std::string line;
-  while (std::getline(in, line)) {
+  while (out && std::getline(in, line)) {
     std::string bad;
     if (!replayLine(trimmed(line), options, out, bad)) {
       out.flush();
-      err << "error: unknown token " << bad << '\n';
+      err << "error: unknown token " << quoted(bad) << '\n';
       return kUsageError;
     }
   }
   return 0;
-}
-
-// The length in bytes of one UTF-8 character at the start of s, or 0.
-std::size_t oneCharacter(std::string_view s) {
-  if (s.empty()) return 0;
-  const unsigned char lead = static_cast<unsigned char>(s[0]);
-  const std::size_t n = lead < 0x80         ? 1
-                        : (lead >> 5) == 6  ? 2
-                        : (lead >> 4) == 14 ? 3
-                        : (lead >> 3) == 30 ? 4
-                                            : 0;
-  return n <= s.size() ? n : 0;
 }
 
 }  // namespace
@@ -168,19 +166,27 @@ int runReplay(const std::vector<std::string>& args, std::istream& in, std::ostre
       options.numberText = true;
     } else if (arg.starts_with(kSeparator)) {
       const std::string_view sep = std::string_view(arg).substr(kSeparator.size());
-      if (sep.empty() || oneCharacter(sep) != sep.size()) {
-        err << "error: --separator takes one character\n";
+      if (!isSeparator(sep)) {
+        err << "error: --separator takes one printable character other than TAB\n";
         return kUsageError;
       }
       options.separator = std::string(sep);
     } else {
-      err << "error: unknown option " << arg << '\n';
+      err << "error: unknown option " << quoted(arg) << '\n';
       return kUsageError;
     }
   }
-  const int status = options.numberText ? numberTextMode(options, in, out, err)
-                                        : keySequenceMode(options, in, out, err);
+  int status = options.numberText ? numberTextMode(options, in, out, err)
+                                  : keySequenceMode(options, in, out, err);
   out.flush();
+  if (in.bad()) {
+    err << "error: the input could not be read\n";
+    status = kIoError;
+  }
+  if (!out) {
+    err << "error: the output could not be written\n";
+    status = kIoError;
+  }
   return status;
 }
 
