@@ -119,6 +119,8 @@ class Platform {
   virtual void commitSettings() = 0;
 
   virtual Registry& registry() = 0;
+  // Paths here are texts as the registry gives them: in the system's single-byte code page
+  // (the ANSI code page on Windows; on Linux the file names' own encoding).
   // Starts the program at exactly this path, with no arguments and no shell.
   virtual bool startProgram(std::string_view path) = 0;
   virtual bool fileExists(std::string_view path) const = 0;

@@ -162,8 +162,8 @@ Registry& Win32Platform::registry() {
 bool Win32Platform::startProgram(std::string_view path) {
   if (path.empty()) return false;
   // The program at exactly this path, with no arguments: no shell and no command line that
-  // could be split at blanks.
-  const std::wstring application = widen(path);
+  // could be split at blanks. The path is the registry's text, in the ANSI code page.
+  const std::wstring application = widenAnsi(path);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
@@ -178,7 +178,7 @@ bool Win32Platform::startProgram(std::string_view path) {
 
 bool Win32Platform::fileExists(std::string_view path) const {
   if (path.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(widen(path).c_str());
+  const DWORD attributes = GetFileAttributesW(widenAnsi(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES &&
          !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }

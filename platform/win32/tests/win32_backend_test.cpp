@@ -8,6 +8,7 @@
 
 #include "platform/win32/KeyCodes.h"
 #include "platform/win32/Text.h"
+#include "platform/win32/Win32Registry.h"
 
 namespace {
 
@@ -90,12 +91,58 @@ void files(zivra::Win32Platform& p) {
   HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-  check(p.fileExists(zivra::narrow(file)), "a file exists");
-  check(!p.fileExists(zivra::narrow(dir)), "a folder is not a file");
+  check(p.fileExists(zivra::narrowAnsi(file)), "a file exists");
+  check(!p.fileExists(zivra::narrowAnsi(dir)), "a folder is not a file");
   DeleteFileW(file.c_str());
-  check(!p.fileExists(zivra::narrow(file)), "a deleted file does not exist");
+  check(!p.fileExists(zivra::narrowAnsi(file)), "a deleted file does not exist");
   check(!p.fileExists(""), "the empty path is no file");
-  check(!p.startProgram(zivra::narrow(file)), "a missing program does not start");
+  check(!p.startProgram(zivra::narrowAnsi(file)), "a missing program does not start");
+}
+
+// A System Information folder whose name has an "å": the registry's "A" functions give its
+// path in the ANSI code page, and the file test and the start take it in that code page.
+void ansiPaths(zivra::Win32Platform& p) {
+  check(GetACP() != CP_UTF8, "the ANSI code page is a single-byte one");
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring folder =
+      std::wstring(temp) + L"Zivr\u00E5 " + std::to_wstring(GetCurrentProcessId());
+  const std::wstring program = folder + L"\\MSINFO32.EXE";
+  wchar_t system[MAX_PATH] = {};
+  GetSystemDirectoryW(system, MAX_PATH);
+  CreateDirectoryW(folder.c_str(), nullptr);
+  check(CopyFileW((std::wstring(system) + L"\\hostname.exe").c_str(), program.c_str(), FALSE) != 0,
+        "a program copied into the folder");
+
+  // The folder's name as the registry stores it, read back through Win32Registry.
+  const std::wstring keyPath =
+      L"Software\\Zivra backend test " + std::to_wstring(GetCurrentProcessId());
+  HKEY key = nullptr;
+  RegCreateKeyExW(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                  nullptr);
+  RegSetValueExW(key, L"MSINFO", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                 static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
+  zivra::Win32Registry registry;
+  zivra::RegKey opened = 0;
+  registry.RegOpenKeyExA(reinterpret_cast<zivra::RegKey>(HKEY_CURRENT_USER),
+                         zivra::narrowAnsi(keyPath), 0, zivra::kKeyRead, &opened);
+  unsigned char data[1024] = {};
+  std::uint32_t size = sizeof(data);
+  std::uint32_t type = 0;
+  const long rc = registry.RegQueryValueExA(opened, "MSINFO", &type, data, &size);
+  registry.RegCloseKey(opened);
+  check(rc == 0 && size > 0, "the folder's value reads back");
+  const std::string text(reinterpret_cast<const char*>(data), size > 0 ? size - 1 : 0);
+  check(text != zivra::narrow(folder), "the value is not UTF-8", text);
+
+  check(p.fileExists(text + "\\MSINFO32.EXE"), "the program in the folder with an \u00E5 exists");
+  check(p.startProgram(text + "\\MSINFO32.EXE"), "the program in the folder with an \u00E5 starts");
+  check(!p.fileExists(text + "\\MISSING.EXE"), "a missing program there does not exist");
+
+  RegDeleteTreeW(HKEY_CURRENT_USER, keyPath.c_str());
+  for (int i = 0; i < 50 && !DeleteFileW(program.c_str()); ++i) Sleep(100);
+  RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace
@@ -105,6 +152,7 @@ int main() {
   zivra::Win32Platform platform{"Zivra"};
   settings(platform);
   files(platform);
+  ansiPaths(platform);
   const std::string sep = platform.decimalSeparator();
   check(sep.size() == 1, "decimal separator is one character", sep);
   std::printf("win32 backend: %s\n", failures == 0 ? "all checks passed" : "checks failed");
