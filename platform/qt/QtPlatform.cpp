@@ -84,7 +84,9 @@ Qt::WindowFlags windowFlags(FormBorder border) {
       Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   switch (border) {
     case FormBorder::FixedToolWindow: return Qt::Tool | caption;
-    case FormBorder::FixedDialog: return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | caption;
+    // An ordinary window, not a dialog: a dialog is transient for the program's windows, and
+    // window managers keep it above them, in the topmost layer of the main window.
+    case FormBorder::FixedDialog: return Qt::Window | Qt::MSWindowsFixedSizeDialogHint | caption;
   }
   return Qt::Window | caption;
 }
@@ -103,7 +105,7 @@ QtPlatform::QtPlatform(std::string applicationTitle) : appTitle_(std::move(appli
 
 QtPlatform::~QtPlatform() {
   props_.clear();
-  // Modal forms belong to their owner's window; top-level windows go with their forms.
+  // Modal forms go with showModal; top-level windows go with their forms.
   forms_.clear();
 }
 
@@ -416,7 +418,11 @@ int QtPlatform::run(const FormDef& def, FormEvents& events) {
 }
 
 void QtPlatform::showModal(const FormDef& def, FormEvents& events) {
-  auto dialog = std::make_unique<FormDialog>(ownerWindow());
+  // An ordinary window with no owner: not kept above the form that opened it, nor topmost with
+  // it, so that a program started from it comes to the front. It is still modal to the whole
+  // program.
+  const QPointer<QWidget> opener = ownerWindow();
+  auto dialog = std::make_unique<FormDialog>(nullptr);
   const std::string name(def.name);
   Form& form = create(def, events, dialog.get(), true);
   dialog->onReject = [this, formName = def.name] { dispatch([&] { unload(Control{formName}); }); };
@@ -429,7 +435,7 @@ void QtPlatform::showModal(const FormDef& def, FormEvents& events) {
   if (!isLoaded(name)) return;
   Props& p = props_.at({name, -1});
   if (!p.positioned) {
-    // Centred on the screen: the owner may stand off the screen while the form is shown.
+    // Centred on the screen: the form that opened it may stand off the screen meanwhile.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
       const QSize size = dialog->size();
@@ -443,10 +449,9 @@ void QtPlatform::showModal(const FormDef& def, FormEvents& events) {
   prepareToShow(form);
   dialog->exec();
   if (isLoaded(name)) unload(Control{def.name});
-  // The owner takes the keyboard again, also where no window manager hands it back.
-  if (QWidget* owner = dialog->parentWidget(); owner && owner->isVisible()) {
-    owner->activateWindow();
-  }
+  // The form that opened it takes the keyboard again, also where no window manager hands it
+  // back.
+  if (opener && opener->isVisible()) opener->activateWindow();
 }
 
 void QtPlatform::unload(Control formControl) {

@@ -114,7 +114,9 @@ Win32Platform::Form& Win32Platform::create(const FormDef& def, FormEvents& event
   form.modal = modal;
   form.window = std::make_unique<FormWindow>(*this, name);
   if (!def.menus.empty()) form.menuBar = CreateMenu();
-  const HWND owner = modal ? ownerWindow() : nullptr;
+  // A modal form has no form as its owner; only the hidden window, which keeps it out of the
+  // task bar.
+  const HWND owner = modal && !def.showInTaskbar ? hiddenOwner() : nullptr;
   forms_[name] = std::move(owned);
   order_.push_back(name);
 
@@ -332,7 +334,7 @@ void Win32Platform::showModal(const FormDef& def, FormEvents& events) {
   if (!isLoaded(name)) return;
   Props& p = props_.at({name, -1});
   if (!p.positioned) {
-    // Centred on the screen: the owner may stand off the screen while the form is shown.
+    // Centred on the screen: the form that opened it may stand off the screen meanwhile.
     const float t = twipsPerPixelY();
     const int x = (GetSystemMetrics(SM_CXSCREEN) - pixels(p.width)) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - pixels(p.height)) / 2;
@@ -349,15 +351,17 @@ void Win32Platform::showModal(const FormDef& def, FormEvents& events) {
       form.disabledOwners.push_back(w);
     }
   }
-  // A form above a window that stays on top must stay on top as well to be seen.
-  if (HWND owner = GetWindow(form.window->hwnd(), GW_OWNER);
-      owner && (GetWindowLongPtrW(owner, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
-    SetWindowPos(form.window->hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
   showForm(form);
   messageLoop(name);
   if (isLoaded(name)) unload(Control{def.name});
+}
+
+HWND Win32Platform::hiddenOwner() {
+  if (!hiddenOwner_) {
+    hiddenOwner_.reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr));
+  }
+  return hiddenOwner_.get();
 }
 
 void Win32Platform::unload(Control formControl) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -130,6 +131,10 @@ class Win32Platform : public Platform {
   bool clickButton(Form& form, Id button);
   bool clickMnemonic(Form& form, wchar_t letter);
   HWND ownerWindow() const;
+  // The hidden window that owns modal forms. It keeps them out of the task bar without tying
+  // them to another form: a modal form is an ordinary window, neither kept above the form
+  // that opened it nor topmost with it, so a program started from it can come to the front.
+  HWND hiddenOwner();
 
   // Drawing, from the window procedures.
   int pixels(double twips) const;
@@ -172,6 +177,10 @@ class Win32Platform : public Platform {
   int loopDepth_ = 0;
   std::exception_ptr failure_;
   bool saveFailed_ = false;
+  struct WindowCloser {
+    void operator()(HWND w) const { DestroyWindow(w); }
+  };
+  std::unique_ptr<std::remove_pointer_t<HWND>, WindowCloser> hiddenOwner_;
 };
 
 }  // namespace zivra

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "QtTestSupport.h"
@@ -120,22 +121,32 @@ class AboutQtTest : public QObject {
     QVERIFY(!calc().platform.isLoaded("frmOm"));
   }
 
-  void dialogIsFixedAndOwnedByTheMainWindow() {
+  void dialogIsAFixedOrdinaryWindowWithNoOwner() {
     Qt::WindowFlags flags;
     QWidget* owner = nullptr;
+    QWindow* transientParent = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
     bool fixed = false;
     QSize size;
     withAbout([&](QDialog* dialog) {
       flags = dialog->windowFlags();
       owner = dialog->parentWidget();
+      transientParent =
+          dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+      modality = dialog->windowModality();
       fixed = dialog->minimumSize() == dialog->maximumSize();
       size = dialog->size();
       dialog->close();
     });
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    // An ordinary window, owned by no window and not on top: a program started from it can
+    // come to the front. It is modal all the same.
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(!flags.testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(owner, nullptr);
+    QCOMPARE(transientParent, nullptr);
+    QCOMPARE(modality, Qt::ApplicationModal);
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(owner, calc().window());
     QVERIFY(fixed);
     QCOMPARE(size, QSize(5730 / 15, 3840 / 15));
   }

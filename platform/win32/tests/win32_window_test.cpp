@@ -143,6 +143,74 @@ void topmost(zivra::Win32Platform& p) {
   });
 }
 
+// The About box's part: shown modally over a topmost main window, with its own timer looking
+// at the windows once it is on the screen.
+constexpr zivra::Control kAbout{"frmAboutTest"};
+constexpr zivra::ControlDef kAboutControls[] = {{.kind = zivra::ControlKind::PushButton,
+                                                 .name = "cmdOK",
+                                                 .width = 1200,
+                                                 .height = 345,
+                                                 .tabIndex = 0,
+                                                 .cancelButton = true}};
+
+class AboutForm;
+AboutForm* shownAbout = nullptr;
+
+class AboutForm : public zivra::FormEvents {
+ public:
+  explicit AboutForm(zivra::Win32Platform& p) : p_(p) {}
+  void Load() override {
+    shownAbout = this;
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+      KillTimer(nullptr, id);
+      if (shownAbout) shownAbout->whileShown();
+    });
+  }
+  bool looked = false;
+
+ private:
+  void whileShown() {
+    looked = true;
+    const HWND about = p_.window(kAbout.name);
+    const HWND main = p_.window(kForm.name);
+    check(about && IsWindowVisible(about), "the About box is shown");
+    const HWND owner = GetWindow(about, GW_OWNER);
+    check(owner != main, "the About box is not owned by the main window");
+    check(!owner || !IsWindowVisible(owner), "the About box has no visible owner");
+    check(!(GetWindowLongPtrW(about, GWL_EXSTYLE) & WS_EX_TOPMOST), "the About box is not topmost");
+    check(!IsWindowEnabled(main), "the main window takes no input meanwhile");
+    // A program started from the box, here a plain window, comes to the front above it.
+    const HWND program = CreateWindowExW(0, L"STATIC", L"program", WS_POPUP | WS_VISIBLE, 0, 0, 100,
+                                         100, nullptr, nullptr, nullptr, nullptr);
+    SetWindowPos(program, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    bool aboveAbout = false;
+    for (HWND w = GetWindow(program, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT)) {
+      if (w == about) aboveAbout = true;
+    }
+    check(aboveAbout, "a program started from the About box comes above it");
+    DestroyWindow(program);
+    shownAbout = nullptr;
+    p_.unload(kAbout);
+  }
+  zivra::Win32Platform& p_;
+};
+
+void aboutBox(zivra::Win32Platform& p) {
+  const zivra::FormDef about{.name = kAbout.name,
+                             .border = zivra::FormBorder::FixedDialog,
+                             .clientWidth = 3000,
+                             .clientHeight = 2000,
+                             .showInTaskbar = false,
+                             .controls = kAboutControls};
+  AboutForm aboutEvents(p);
+  runForm(p, "about", [&] {
+    p.setTopmost(kForm);
+    p.showModal(about, aboutEvents);
+    check(aboutEvents.looked, "the About box was looked at while shown");
+    check(IsWindowEnabled(p.window(kForm.name)) != 0, "the main window takes input again");
+  });
+}
+
 }  // namespace
 
 int main() {
@@ -150,6 +218,7 @@ int main() {
   colours(platform);
   placement(platform);
   topmost(platform);
+  aboutBox(platform);
   std::printf("win32 windows: %s\n", failures == 0 ? "all checks passed" : "checks failed");
   return failures == 0 ? 0 : 1;
 }
