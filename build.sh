@@ -17,6 +17,9 @@ window_check_packages=(xvfb)
 packages+=("${window_check_packages[@]}")
 # Tools that the test command's checks call.
 check_packages=(python3)
+# What a screen reader sees: the accessibility bus on a virtual display, read over AT-SPI.
+accessibility_check_packages=(xvfb xdotool dbus at-spi2-core python3-pyatspi)
+check_packages+=("${accessibility_check_packages[@]}")
 
 install_missing() {
   local missing=()

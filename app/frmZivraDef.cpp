@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/AccessibleNames.h"
 #include "app/KeyTable.h"
 
 namespace zivra {
@@ -29,7 +30,9 @@ constexpr std::array<ControlDef, 4> kDisplays{{
      .font = kArialKey,
      .back = kSysWindow,
      .fore = kSysWindowText,
-     .align = TextAlign::Right},
+     .align = TextAlign::Right,
+     .accessibleName = kDisplayName,
+     .accessibleDescription = kDisplayDescription},
     {.kind = ControlKind::Frame,
      .name = "fraResultat",
      .left = 120,
@@ -46,7 +49,8 @@ constexpr std::array<ControlDef, 4> kDisplays{{
      .font = {"Arial", 8.25},
      .back = kSysMenu,
      .fore = kSysWindowText,
-     .align = TextAlign::Left},
+     .align = TextAlign::Left,
+     .accessibleName = kStripName},
 }};
 
 constexpr std::array<ControlDef, kKeyCount + kDisplays.size() + 1> makeControls() {
@@ -66,7 +70,9 @@ constexpr std::array<ControlDef, kKeyCount + kDisplays.size() + 1> makeControls(
                 .back = kSysButtonFace,
                 .fore = kSysWindowText,
                 .align = TextAlign::Center,
-                .tabIndex = k.tabIndex};
+                .tabIndex = k.tabIndex,
+                .accessibleName = accessibleKeyName(k),
+                .accessibleDescription = accessibleKeyDescription(k)};
   }
   all[n++] = {.kind = ControlKind::ColourDialog, .name = "cmdFaerg", .visible = false};
   return all;

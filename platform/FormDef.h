@@ -59,6 +59,10 @@ struct ControlDef {
   bool defaultButton = false;  // Enter clicks it
   bool cancelButton = false;   // Esc clicks it
   int lineWidth = 1;           // Line: pen width in pixels
+  // For screen readers: what the control is called (empty: its caption) and, where useful,
+  // what it does.
+  std::string_view accessibleName;
+  std::string_view accessibleDescription;
 };
 
 // One menu item; a top-level menu has an empty parent.

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/Look.h"
@@ -96,6 +97,7 @@ Qt::WindowFlags windowFlags(FormBorder border) {
 QtPlatform::QtPlatform(std::string applicationTitle) : appTitle_(std::move(applicationTitle)) {
   const QString name = QGuiApplication::platformName();
   xkbKeycodes_ = name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland"));
+  installAccessibleRoles();
 #ifdef ZIVRA_HAVE_LINUX_REGISTRY
   registry_ = std::make_unique<LinuxRegistry>(LinuxRegistry::fromEnvironment());
 #else
@@ -170,6 +172,7 @@ QtPlatform::Form& QtPlatform::create(const FormDef& def, FormEvents& events, QWi
   order_.push_back(name);
 
   window->setObjectName(qs(def.name));
+  if (!modal) markFormWindow(window);
   window->setWindowFlags(windowFlags(def.border));
   window->setWindowTitle(qs(def.caption));
   if (!def.menus.empty()) {
@@ -238,9 +241,10 @@ void QtPlatform::createControl(Form& form, const ControlDef& d) {
       break;
     }
     case ControlKind::TextBox: {
-      auto* edit = new QLineEdit(parent);
+      const bool programWrites = !d.enabled || !containerTakesInput;
+      auto* edit = programWrites ? new ReadOnlyLineEdit(parent) : new QLineEdit(parent);
       edit->setAlignment(alignment(d.align) | Qt::AlignVCenter);
-      if (!d.enabled || !containerTakesInput) {
+      if (programWrites) {
         // Written by the program alone: no focus, no caret, no typing, no clicks, no drops.
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
@@ -313,6 +317,7 @@ void QtPlatform::createControl(Form& form, const ControlDef& d) {
   p.widget = widget;
   if (!widget) return;
   widget->setObjectName(objectName(c));
+  describeForScreenReaders(widget, d);
   if (d.kind != ControlKind::Frame) widget->setEnabled(d.enabled);
   if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(qs(d.caption));
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(qs(d.caption));
@@ -494,7 +499,7 @@ bool QtPlatform::keyPress(const std::string& name, QKeyEvent* event) {
   FormEvents* events = it->second->events;
   const VirtualKey key =
       toVirtualKey(event->key(), event->modifiers(), xkbKeycodes_ ? event->nativeScanCode() : 0);
-  dispatch([&] { events->KeyDown(key.keyCode, key.shift); });
+  focusHold_.during([&] { dispatch([&] { events->KeyDown(key.keyCode, key.shift); }); });
   // The key goes on to the widget that has the focus now; a closed form takes it no further.
   return !isLoaded(name);
 }

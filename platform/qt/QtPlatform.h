@@ -16,6 +16,7 @@
 
 #include "platform/ControlState.h"
 #include "platform/Platform.h"
+#include "platform/qt/FocusHold.h"
 
 class QAction;
 class QDialog;
@@ -153,6 +154,7 @@ class QtPlatform : public Platform {
   QEventLoop* loop_ = nullptr;
   std::exception_ptr failure_;
   bool xkbKeycodes_ = false;
+  FocusHold focusHold_;
 };
 
 }  // namespace zivra

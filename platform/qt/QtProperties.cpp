@@ -187,7 +187,8 @@ void QtPlatform::setEnabled(Control c, bool on) {
   } else if (p.role == Props::Role::Control && p.kind == ControlKind::Frame) {
     if (p.widget) p.widget->setAttribute(Qt::WA_TransparentForMouseEvents, !on);
   } else if (p.widget) {
-    p.widget->setEnabled(on);
+    if (on) focusHold_.cancel(p.widget);
+    if (on || !focusHold_.defer(p.widget)) p.widget->setEnabled(on);
   }
 }
 
@@ -218,6 +219,8 @@ void QtPlatform::setFontSize(Control c, double points) {
 void QtPlatform::setFocus(Control c) {
   const Props& p = get(c);
   if (p.widget) p.widget->setFocus(Qt::OtherFocusReason);
+  // The focus has moved on: a key disabled while it held it can go now.
+  focusHold_.release();
 }
 
 void QtPlatform::copyIcon(Control from, Control to) {

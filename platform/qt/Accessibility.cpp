@@ -1,0 +1,131 @@
+#include "platform/qt/Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QVariant>
+#include <QWidget>
+
+namespace zivra {
+namespace {
+
+constexpr char kFormWindow[] = "zivraFormWindow";
+
+QString qs(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A display: its text can be read, character by character too, but neither edited nor
+// focused, and it has no caret. The line edit still raises its text-change events on it.
+class ReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit ReadOnlyText(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.editable = false;
+    s.focusable = false;
+    s.selectableText = true;
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return edit()->text();
+    return QAccessibleWidget::text(t);
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // QAccessibleTextInterface: the whole text, nothing selected, the caret at the start.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override {
+    const QString all = edit()->text();
+    if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+    if (start < 0 || start > end) return {};
+    return all.mid(start, end - start);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                       int* end) const override {
+    const QString all = edit()->text();
+    if (boundary == QAccessible::CharBoundary && offset >= 0 && offset < all.size()) {
+      *start = offset;
+      *end = offset + 1;
+      return all.mid(offset, 1);
+    }
+    // One line, one word, one sentence: the display holds a single number.
+    *start = 0;
+    *end = static_cast<int>(all.size());
+    return all;
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const override {
+    if (boundary == QAccessible::CharBoundary && offset > 0) {
+      return textAtOffset(offset - 1, boundary, start, end);
+    }
+    *start = *end = 0;
+    return {};
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                          int* end) const override {
+    if (boundary == QAccessible::CharBoundary) {
+      return textAtOffset(offset + 1, boundary, start, end);
+    }
+    *start = *end = characterCount();
+    return {};
+  }
+  int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+QAccessibleInterface* zivraInterfaces(const QString& className, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return nullptr;
+  if (auto* edit = qobject_cast<ReadOnlyLineEdit*>(widget)) return new ReadOnlyText(edit);
+  if (className == QLatin1String("QWidget") && widget->isWindow() &&
+      widget->property(kFormWindow).toBool()) {
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  }
+  if (className == QLatin1String("zivra::LineWidget")) {
+    return new QAccessibleWidget(widget, QAccessible::Separator);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void describeForScreenReaders(QWidget* widget, const ControlDef& def) {
+  if (!def.accessibleName.empty()) widget->setAccessibleName(qs(def.accessibleName));
+  if (!def.accessibleDescription.empty()) {
+    widget->setAccessibleDescription(qs(def.accessibleDescription));
+  }
+}
+
+void markFormWindow(QWidget* window) {
+  window->setProperty(kFormWindow, true);
+}
+
+void installAccessibleRoles() {
+  // Qt keeps one list of factories for the process; each is there at most once.
+  QAccessible::removeFactory(&zivraInterfaces);
+  QAccessible::installFactory(&zivraInterfaces);
+}
+
+}  // namespace zivra
