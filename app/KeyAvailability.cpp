@@ -8,32 +8,47 @@
 namespace zivra {
 namespace {
 
-// The states of keys 0 to 15 after one kind of key: digits, comma, operators, "=".
+// The states of the keys other than "C" and "<" after one kind of key, by role.
 struct Row {
   bool digits, comma, operators, equals;
+
+  bool forRole(KeyRole role) const {
+    switch (role) {
+      case KeyRole::Digit: return digits;
+      case KeyRole::Comma: return comma;
+      case KeyRole::Operator: return operators;
+      case KeyRole::Equals: return equals;
+      case KeyRole::Clear:
+      case KeyRole::Backspace: break;
+    }
+    return false;
+  }
 };
+
+std::optional<Row> rowAfter(KeyRole role, const std::string& entry) {
+  const bool hasComma = entry.find(',') != std::string::npos;
+  switch (role) {
+    case KeyRole::Digit:
+    case KeyRole::Comma: return Row{true, !hasComma, true, true};
+    // The next entry must begin with a digit.
+    case KeyRole::Operator:
+    case KeyRole::Clear: return Row{true, false, false, false};
+    case KeyRole::Equals: return Row{true, true, true, false};
+    case KeyRole::Backspace: return Row{true, !entry.empty() && !hasComma, false, !entry.empty()};
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
 void AktiveraKnappar(Platform& platform, const CalculatorState& state, int index) {
   const std::string& entry = state.Inmatning;
-  const bool hasComma = entry.find(',') != std::string::npos;
-  std::optional<Row> row;
-  if (index >= 0 && index <= kKeyComma) {
-    row = Row{true, !hasComma, true, true};
-  } else if ((index >= kKeyAdd && index <= kKeyDivide) || index == kKeyClear) {
-    // The next entry must begin with a digit.
-    row = Row{true, false, false, false};
-  } else if (index == kKeyEquals) {
-    row = Row{true, true, true, false};
-  } else if (index == kKeyBackspace) {
-    row = Row{true, !entry.empty() && !hasComma, false, !entry.empty()};
-  }
-  if (row) {
-    for (int i = 0; i <= 9; ++i) platform.setEnabled(key(i), row->digits);
-    platform.setEnabled(key(kKeyComma), row->comma);
-    for (int i = kKeyAdd; i <= kKeyDivide; ++i) platform.setEnabled(key(i), row->operators);
-    platform.setEnabled(key(kKeyEquals), row->equals);
+  const KeyDef* pressed = keyDef(index);
+  if (const std::optional<Row> row = pressed ? rowAfter(pressed->role, entry) : std::nullopt) {
+    for (const KeyDef& k : kKeys) {
+      if (k.role == KeyRole::Clear || k.role == KeyRole::Backspace) continue;
+      platform.setEnabled(key(k.index), row->forRole(k.role));
+    }
   }
   // No backspace over a shown result.
   platform.setEnabled(key(kKeyBackspace), !entry.empty() && !state.NyInmatning);

@@ -29,63 +29,73 @@ void frmZivra::comSiffra_Click(int index) {
   // After an error the display stays white, not the system colour, for the window's life.
   if (platform_.backColor(kTxtZivra) == kPureRed) platform_.setBackColor(kTxtZivra, kWhite);
 
+  const KeyDef* pressed = keyDef(index);
+  if (!pressed) return;
   CalculatorState& s = state_;
-  if (index >= 0 && index <= 9) {
-    if (s.NyInmatning) {
-      s.Inmatning.clear();
+  switch (pressed->role) {
+    case KeyRole::Digit:
+      if (s.NyInmatning) {
+        s.Inmatning.clear();
+        s.NyInmatning = false;
+      }
+      if (s.Inmatning.size() >= 10) {
+        platform_.beep();
+      } else {
+        // A digit key's index is its value.
+        s.Inmatning += static_cast<char>('0' + index);
+        platform_.setText(kTxtZivra, s.Inmatning);
+      }
+      UpdateStrip();
+      break;
+    case KeyRole::Comma:
+      // The comma leaves NyInmatning alone: after "=" it is appended to the shown result.
+      if (s.Inmatning.size() >= 9) {
+        platform_.beep();
+      } else {
+        s.Inmatning += ',';
+        platform_.setText(kTxtZivra, s.Inmatning);
+      }
+      UpdateStrip();
+      break;
+    case KeyRole::Operator:
       s.NyInmatning = false;
-    }
-    if (s.Inmatning.size() >= 10) {
-      platform_.beep();
-    } else {
-      s.Inmatning += static_cast<char>('0' + index);
-      platform_.setText(kTxtZivra, s.Inmatning);
-    }
-    UpdateStrip();
-  } else if (index == kKeyComma) {
-    // The comma leaves NyInmatning alone: after "=" it is appended to the shown result.
-    if (s.Inmatning.size() >= 9) {
-      platform_.beep();
-    } else {
-      s.Inmatning += ',';
-      platform_.setText(kTxtZivra, s.Inmatning);
-    }
-    UpdateStrip();
-  } else if (index >= kKeyAdd && index <= kKeyDivide) {
-    s.NyInmatning = false;
-    s.Summa = Beraekna(s, s.Inmatning);
-    if (s.Fel) {
-      EnterErrorState();
-    } else {
-      s.Operator = platform_.text(key(index));
+      s.Summa = Beraekna(s, s.Inmatning);
+      if (s.Fel) {
+        EnterErrorState();
+      } else {
+        s.Operator = platform_.text(key(index));
+        platform_.setText(kTxtZivra, "");
+        s.Inmatning.clear();
+        platform_.setText(kTxtResultat, numberText(s.Summa) + s.Operator);
+      }
+      break;
+    case KeyRole::Equals:
+      s.Summa = Beraekna(s, s.Inmatning);
+      if (s.Fel) {
+        EnterErrorState();
+      } else {
+        s.Operator.clear();
+        const std::string shown = numberText(s.Summa);
+        platform_.setText(kTxtZivra, shown);
+        // The shown result, not the unrounded sum, is what a following operator continues from.
+        s.Inmatning = shown;
+        s.NyInmatning = true;
+        platform_.setText(kTxtResultat, platform_.text(kTxtResultat) + "=" + shown);
+      }
+      break;
+    case KeyRole::Clear:
+      s.NyInmatning = false;
+      s.Summa = 0;
+      s.Operator.clear();
       platform_.setText(kTxtZivra, "");
       s.Inmatning.clear();
-      platform_.setText(kTxtResultat, numberText(s.Summa) + s.Operator);
-    }
-  } else if (index == kKeyEquals) {
-    s.Summa = Beraekna(s, s.Inmatning);
-    if (s.Fel) {
-      EnterErrorState();
-    } else {
-      s.Operator.clear();
-      const std::string shown = numberText(s.Summa);
-      platform_.setText(kTxtZivra, shown);
-      // The shown result, not the unrounded sum, is what a following operator continues from.
-      s.Inmatning = shown;
-      s.NyInmatning = true;
-      platform_.setText(kTxtResultat, platform_.text(kTxtResultat) + "=" + shown);
-    }
-  } else if (index == kKeyClear) {
-    s.NyInmatning = false;
-    s.Summa = 0;
-    s.Operator.clear();
-    platform_.setText(kTxtZivra, "");
-    s.Inmatning.clear();
-    platform_.setText(kTxtResultat, "");
-  } else if (index == kKeyBackspace) {
-    if (!s.Inmatning.empty()) s.Inmatning.pop_back();
-    platform_.setText(kTxtZivra, s.Inmatning);
-    UpdateStrip();
+      platform_.setText(kTxtResultat, "");
+      break;
+    case KeyRole::Backspace:
+      if (!s.Inmatning.empty()) s.Inmatning.pop_back();
+      platform_.setText(kTxtZivra, s.Inmatning);
+      UpdateStrip();
+      break;
   }
   AktiveraKnappar(platform_, s, index);
 }

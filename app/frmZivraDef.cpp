@@ -14,7 +14,7 @@ constexpr std::array<ControlDef, 4> kDisplays{{
     // The frames are disabled, which keeps the focus, the caret and typing out of both
     // displays: only the program writes them.
     {.kind = ControlKind::Frame,
-     .name = "fraText",
+     .name = kFraText.name,
      .left = 120,
      .top = 120,
      .width = 3015,
@@ -23,8 +23,8 @@ constexpr std::array<ControlDef, 4> kDisplays{{
      .fore = kSysWindowText,
      .enabled = false},
     {.kind = ControlKind::TextBox,
-     .name = "txtZivra",
-     .container = "fraText",
+     .name = kTxtZivra.name,
+     .container = kFraText.name,
      .width = 2895,
      .height = 480,
      .font = kArialKey,
@@ -34,7 +34,7 @@ constexpr std::array<ControlDef, 4> kDisplays{{
      .accessibleName = kDisplayName,
      .accessibleDescription = kDisplayDescription},
     {.kind = ControlKind::Frame,
-     .name = "fraResultat",
+     .name = kFraResultat.name,
      .left = 120,
      .top = 3150,
      .width = 2895,
@@ -42,8 +42,8 @@ constexpr std::array<ControlDef, 4> kDisplays{{
      .back = kSysDesktop,
      .enabled = false},
     {.kind = ControlKind::TextBox,
-     .name = "txtResultat",
-     .container = "fraResultat",
+     .name = kTxtResultat.name,
+     .container = kFraResultat.name,
      .width = 2895,
      .height = 285,
      .font = {"Arial", 8.25},
@@ -61,8 +61,8 @@ constexpr std::array<ControlDef, kKeyCount + kDisplays.size() + 1> makeControls(
     all[n++] = {.kind = ControlKind::PushButton,
                 .name = kComSiffra,
                 .index = k.index,
-                .left = k.left,
-                .top = k.top,
+                .left = designLeft(k),
+                .top = designTop(k),
                 .width = kKeyDesignSize,
                 .height = kKeyDesignSize,
                 .caption = k.caption,
@@ -74,32 +74,32 @@ constexpr std::array<ControlDef, kKeyCount + kDisplays.size() + 1> makeControls(
                 .accessibleName = accessibleKeyName(k),
                 .accessibleDescription = accessibleKeyDescription(k)};
   }
-  all[n++] = {.kind = ControlKind::ColourDialog, .name = "cmdFaerg", .visible = false};
+  all[n++] = {.kind = ControlKind::ColourDialog, .name = kCmdFaerg.name, .visible = false};
   return all;
 }
 
 constexpr auto kControls = makeControls();
 
 constexpr std::array<MenuDef, 19> kMenus{{
-    {"menArkiv", -1, "&Arkiv", ""},
-    {"menStaeng", -1, "&Avsluta", "menArkiv"},
-    {"menInstaellning", -1, "&Inställning", ""},
-    {"menBkgF", -1, "&Bakgrundsfärg", "menInstaellning"},
-    {"menBakgrund", 0, "&Räknare...", "menBkgF"},
-    {"menBakgrund", 1, "&Sifferknappar...", "menBkgF"},
-    {"menBakgrund", 2, "&Operatorknappar...", "menBkgF"},
-    {"menBakgrund", 3, "O&riginal", "menBkgF"},
-    {"menTeckenstorlek", -1, "&Teckenstorlek", "menInstaellning"},
-    {"menTstrl", 0, "&Liten", "menTeckenstorlek"},
-    {"menTstrl", 1, "&Mellan", "menTeckenstorlek"},
-    {"menTstrl", 2, "&Stor", "menTeckenstorlek"},
-    {"menTstrl", 3, "&Extra stor", "menTeckenstorlek"},
-    {"menTstrl", 4, "&Öka ett steg", "menTeckenstorlek"},
-    {"menTstrl", 5, "&Minska ett steg", "menTeckenstorlek"},
-    {"menVisa", -1, "&Visa", "menInstaellning"},
-    {"menPaagaaende_beraekning", -1, "&Pågående beräkning", "menVisa"},
-    {"menOm", -1, "&Om", ""},
-    {"menOmMiniraeknare", -1, "&Om Miniräknare...", "menOm"},
+    {kMenArkiv.name, -1, "&Arkiv", ""},
+    {kMenStaeng.name, -1, "&Avsluta", kMenArkiv.name},
+    {kMenInstaellning.name, -1, "&Inställning", ""},
+    {kMenBkgF.name, -1, "&Bakgrundsfärg", kMenInstaellning.name},
+    {kMenBakgrund, 0, "&Räknare...", kMenBkgF.name},
+    {kMenBakgrund, 1, "&Sifferknappar...", kMenBkgF.name},
+    {kMenBakgrund, 2, "&Operatorknappar...", kMenBkgF.name},
+    {kMenBakgrund, 3, "O&riginal", kMenBkgF.name},
+    {kMenTeckenstorlek.name, -1, "&Teckenstorlek", kMenInstaellning.name},
+    {kMenTstrl, 0, "&Liten", kMenTeckenstorlek.name},
+    {kMenTstrl, 1, "&Mellan", kMenTeckenstorlek.name},
+    {kMenTstrl, 2, "&Stor", kMenTeckenstorlek.name},
+    {kMenTstrl, 3, "&Extra stor", kMenTeckenstorlek.name},
+    {kMenTstrl, 4, "&Öka ett steg", kMenTeckenstorlek.name},
+    {kMenTstrl, 5, "&Minska ett steg", kMenTeckenstorlek.name},
+    {kMenVisa.name, -1, "&Visa", kMenInstaellning.name},
+    {kMenPaagaaende.name, -1, "&Pågående beräkning", kMenVisa.name},
+    {kMenOm.name, -1, "&Om", ""},
+    {kMenOmMiniraeknare.name, -1, "&Om Miniräknare...", kMenOm.name},
 }};
 
 }  // namespace

@@ -14,6 +14,14 @@ constexpr float kT = 15;
 constexpr float kWidthExtra = 2 * kT * 1;
 constexpr float kN = kT * (2 * 1 + 23 + 20);
 
+// The key pad as the user sees it: the index of the key at each place, -1 where there is none.
+constexpr int kPad[4][5] = {
+    {7, 8, 9, 11, 16},
+    {4, 5, 6, 12, 17},
+    {1, 2, 3, 13, -1},
+    {0, 10, 15, 14, -1},
+};
+
 struct Expected {
   int size;
   float keySide, displayWidth, displayHeight, stripWidth, stripHeight;
@@ -78,13 +86,17 @@ TEST_P(Layout, PlacesEveryControl) {
   EXPECT_EQ(p.metric(kFraResultat, Metric::Height), e.stripHeight);
   EXPECT_EQ(p.metric(kFraResultat, Metric::Top), e.stripTop);
   EXPECT_EQ(p.fontSize(kTxtResultat), e.size);
-  for (const KeyDef& k : kKeys) {
-    SCOPED_TRACE(k.index);
-    EXPECT_EQ(p.metric(key(k.index), Metric::Width), e.keySide);
-    EXPECT_EQ(p.metric(key(k.index), Metric::Height), e.keySide);
-    EXPECT_EQ(p.metric(key(k.index), Metric::Left), e.columns[k.column - 1]);
-    EXPECT_EQ(p.metric(key(k.index), Metric::Top), e.rows[k.row - 1]);
-    EXPECT_EQ(p.fontSize(key(k.index)), e.size);
+  for (std::size_t row = 0; row < 4; ++row) {
+    for (std::size_t column = 0; column < 5; ++column) {
+      const int index = kPad[row][column];
+      if (index < 0) continue;
+      SCOPED_TRACE(index);
+      EXPECT_EQ(p.metric(key(index), Metric::Width), e.keySide);
+      EXPECT_EQ(p.metric(key(index), Metric::Height), e.keySide);
+      EXPECT_EQ(p.metric(key(index), Metric::Left), e.columns[column]);
+      EXPECT_EQ(p.metric(key(index), Metric::Top), e.rows[row]);
+      EXPECT_EQ(p.fontSize(key(index)), e.size);
+    }
   }
   EXPECT_EQ(p.metric(kForm, Metric::Width), e.displayWidth + 240 + kWidthExtra);
   EXPECT_EQ(p.metric(kForm, Metric::Height), e.hiddenHeight + kN);
@@ -95,6 +107,31 @@ TEST_P(Layout, PlacesEveryControl) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Layout, testing::ValuesIn(kSizes),
                          [](const auto& info) { return "Size" + std::to_string(info.param.size); });
+
+TEST(Layout, KeysAreCreatedAtTheirDesignPlaces) {
+  // 600 twips apart from 120, 720: the window as designed, before start-up lays it out.
+  constexpr float kDesignLeft[5] = {120, 720, 1320, 1920, 2520};
+  constexpr float kDesignTop[4] = {720, 1320, 1920, 2520};
+  int keys = 0;
+  for (const ControlDef& c : frmZivra::definition().controls) {
+    if (c.name != kComSiffra) continue;
+    SCOPED_TRACE(c.index);
+    ++keys;
+    bool placed = false;
+    for (std::size_t row = 0; row < 4; ++row) {
+      for (std::size_t column = 0; column < 5; ++column) {
+        if (kPad[row][column] != c.index) continue;
+        placed = true;
+        EXPECT_EQ(c.left, kDesignLeft[column]);
+        EXPECT_EQ(c.top, kDesignTop[row]);
+        EXPECT_EQ(c.width, 495);
+        EXPECT_EQ(c.height, 495);
+      }
+    }
+    EXPECT_TRUE(placed);
+  }
+  EXPECT_EQ(keys, 18);
+}
 
 TEST(Layout, DesignMetricsComeFromTheDesign) {
   Calculator calc;

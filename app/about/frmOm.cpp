@@ -5,16 +5,17 @@
 
 #include "app/Version.h"
 #include "app/about/SysInfo.h"
+#include "app/frmZivraDef.h"
 
 namespace zivra {
 namespace {
 
 // The main window, whose icon the About window shows.
-constexpr Control kMainForm{"frmZivra"};
+constexpr Control kMainForm{kFrmZivra};
 
 constexpr std::array<ControlDef, 9> kControls{{
     {.kind = ControlKind::Picture,
-     .name = "picIcon",
+     .name = kPicIcon.name,
      .left = 240,
      .top = 240,
      .width = 540,
@@ -22,7 +23,7 @@ constexpr std::array<ControlDef, 9> kControls{{
      .back = kSysButtonFace,
      .accessibleName = "Programikon"},
     {.kind = ControlKind::Label,
-     .name = "lblTitle",
+     .name = kLblTitle.name,
      .left = 1050,
      .top = 240,
      .width = 3885,
@@ -31,14 +32,14 @@ constexpr std::array<ControlDef, 9> kControls{{
      .back = kSysButtonFace,
      .fore = kBlack},
     {.kind = ControlKind::Label,
-     .name = "lblVersion",
+     .name = kLblVersion.name,
      .left = 1080,
      .top = 780,
      .width = 3885,
      .height = 225,
      .back = kSysButtonFace},
     {.kind = ControlKind::Label,
-     .name = "lblDescription",
+     .name = kLblDescription.name,
      .left = 1080,
      .top = 1125,
      .width = 3885,
@@ -48,7 +49,7 @@ constexpr std::array<ControlDef, 9> kControls{{
     // The etched separator: a grey line with a white one just below it. A line's width and
     // height hold its end point, and it draws in its fore colour.
     {.kind = ControlKind::Line,
-     .name = "Line1",
+     .name = kLine1,
      .index = 1,
      .left = 120,
      .top = 1800,
@@ -57,7 +58,7 @@ constexpr std::array<ControlDef, 9> kControls{{
      .fore = rgb(0x80, 0x80, 0x80),
      .lineWidth = 1},
     {.kind = ControlKind::Line,
-     .name = "Line1",
+     .name = kLine1,
      .index = 0,
      .left = 105,
      .top = 1920,
@@ -66,7 +67,7 @@ constexpr std::array<ControlDef, 9> kControls{{
      .fore = kWhite,
      .lineWidth = 2},
     {.kind = ControlKind::Label,
-     .name = "lblDisclaimer",
+     .name = kLblDisclaimer.name,
      .left = 120,
      .top = 2160,
      .width = 3390,
@@ -76,7 +77,7 @@ constexpr std::array<ControlDef, 9> kControls{{
     // OK is both the default and the cancel button, so Enter and Esc close the window; it is
     // first in the tab order and so holds the focus when the window opens.
     {.kind = ControlKind::PushButton,
-     .name = "cmdOK",
+     .name = kCmdOK.name,
      .left = 3960,
      .top = 2760,
      .width = 1620,
@@ -86,7 +87,7 @@ constexpr std::array<ControlDef, 9> kControls{{
      .defaultButton = true,
      .cancelButton = true},
     {.kind = ControlKind::PushButton,
-     .name = "cmdSysInfo",
+     .name = kCmdSysInfo.name,
      .left = 3960,
      .top = 3240,
      .width = 1605,

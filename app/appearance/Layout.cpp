@@ -13,15 +13,6 @@ std::int32_t wholeTwips(float v) {
   return static_cast<std::int32_t>(std::nearbyint(v));
 }
 
-// The key grid, row by row; -1 marks an empty place.
-constexpr int kColumns = 5;
-constexpr std::array<std::array<int, kColumns>, 4> kGrid{{
-    {7, 8, 9, kKeyAdd, kKeyClear},
-    {4, 5, 6, kKeySubtract, kKeyBackspace},
-    {1, 2, 3, kKeyMultiply, -1},
-    {0, kKeyComma, kKeyEquals, kKeyDivide, -1},
-}};
-
 // Design length D scaled to size s: the product as a 32-bit integer, the quotient in double,
 // kept as a single-precision length with its fraction.
 float scaled(std::int32_t design, std::int32_t size, std::int32_t designSize) {
@@ -75,26 +66,28 @@ void AendraStorlek(Platform& p, const DesignMetrics& o, std::int32_t size) {
   const std::int32_t g = static_cast<std::int32_t>(
       std::nearbyint((get(kTxtZivra, Metric::Width) - 5 * get(key(0), Metric::Width)) / 4));
 
-  const Control first = key(kGrid[0][0]);
-  for (std::size_t row = 0; row < kGrid.size(); ++row) {
-    for (int col = 0; col < kColumns; ++col) {
-      const int index = kGrid[row][col];
+  // Row 1 and column 1 are full: the first key of each row gives the row's top, the key of
+  // row 1 above a key gives its left.
+  const Control first = key(keyAt(1, 1));
+  for (int row = 1; row <= kGridRows; ++row) {
+    for (int col = 1; col <= kGridColumns; ++col) {
+      const int index = keyAt(row, col);
       if (index < 0) continue;
       const Control k = key(index);
-      if (row == 0 && col == 0) {
+      if (row == 1 && col == 1) {
         set(k, Metric::Top, get(kFraText, Metric::Height) + o.Marginal + g);
         set(k, Metric::Left, o.Marginal);
-      } else if (row == 0) {
+      } else if (row == 1) {
         set(k, Metric::Top, get(first, Metric::Top));
         set(k, Metric::Left,
-            get(key(kGrid[0][col - 1]), Metric::Left) + get(first, Metric::Width) + g);
-      } else if (col == 0) {
+            get(key(keyAt(1, col - 1)), Metric::Left) + get(first, Metric::Width) + g);
+      } else if (col == 1) {
         set(k, Metric::Top,
-            get(key(kGrid[row - 1][0]), Metric::Top) + get(first, Metric::Height) + g);
+            get(key(keyAt(row - 1, 1)), Metric::Top) + get(first, Metric::Height) + g);
         set(k, Metric::Left, get(first, Metric::Left));
       } else {
-        set(k, Metric::Top, get(key(kGrid[row][0]), Metric::Top));
-        set(k, Metric::Left, get(key(kGrid[0][col]), Metric::Left));
+        set(k, Metric::Top, get(key(keyAt(row, 1)), Metric::Top));
+        set(k, Metric::Left, get(key(keyAt(1, col)), Metric::Left));
       }
     }
   }

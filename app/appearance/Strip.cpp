@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/KeyTable.h"
 #include "app/frmZivraDef.h"
 
 namespace zivra {
@@ -10,8 +11,10 @@ namespace zivra {
 void menPaagaaende_beraekning_Click(Platform& p) {
   auto get = [&](Control c, Metric m) { return static_cast<double>(p.metric(c, m)); };
   // The gap between the first two key rows, as the keys stand now.
-  const std::int32_t g = static_cast<std::int32_t>(std::nearbyint(
-      get(key(4), Metric::Top) - get(key(7), Metric::Top) - get(key(7), Metric::Height)));
+  const Control top = key(keyAt(1, 1));
+  const Control below = key(keyAt(2, 1));
+  const std::int32_t g = static_cast<std::int32_t>(
+      std::nearbyint(get(below, Metric::Top) - get(top, Metric::Top) - get(top, Metric::Height)));
   const double h = get(kForm, Metric::Height);
   const double r = get(kFraResultat, Metric::Height);
   const bool shown = p.checked(kMenPaagaaende);

@@ -78,8 +78,8 @@ void modLicenser::SparaInstaellningar(Platform& p) const {
   save(kKTop, numberText(p.metric(kForm, Metric::Top), sep));
   save(kVPBer, p.checked(kMenPaagaaende) ? "True" : "False");
   save(kKBkg, std::to_string(p.backColor(kForm)));
-  save(kKSBkg, std::to_string(p.backColor(key(0))));
-  save(kKOBkg, std::to_string(p.backColor(key(kKeyComma))));
+  save(kKSBkg, std::to_string(p.backColor(key(firstKeyOf(ColourGroup::DigitKeys)))));
+  save(kKOBkg, std::to_string(p.backColor(key(firstKeyOf(ColourGroup::OperatorKeys)))));
   p.commitSettings();
 }
 
