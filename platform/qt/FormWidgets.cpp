@@ -9,8 +9,7 @@
 namespace zivra {
 
 void FormDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    if (cancel_ && cancel_->isEnabled()) cancel_->click();
+  if (event->key() == Qt::Key_Escape) {
     event->accept();
     return;
   }

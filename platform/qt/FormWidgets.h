@@ -14,22 +14,18 @@ class QKeyEvent;
 
 namespace zivra {
 
-// A modal form's window. Esc clicks the form's cancel button (none: Esc does nothing), as on
-// the window system the forms were designed for; closing goes through the watcher.
+// A modal form's window. What Esc does is the form model's, decided as the key reaches the
+// native window; QDialog must not close the form on its own. Closing goes through onReject.
 class FormDialog : public QDialog {
   Q_OBJECT
 
  public:
   explicit FormDialog(QWidget* owner) : QDialog(owner) {}
-  void setCancelButton(QPushButton* button) { cancel_ = button; }
   std::function<void()> onReject;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
-
- private:
-  QPointer<QPushButton> cancel_;
 };
 
 // A straight line between two points of its own area, in a colour and pen width.

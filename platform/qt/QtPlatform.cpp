@@ -1,31 +1,24 @@
-// Forms as Qt windows: building the widgets from a form definition, keeping the properties as
-// set, and the life of a form from Load to Unload. The services (message box, colour dialog,
-// settings, metrics) are in QtServices.cpp.
+// The life of a form as a Qt window: its window and menu bar, showing it (modally or not),
+// closing it, the event loop, and the events that the window reports to the form model. The
+// widgets of the controls are built in QtControls.cpp, drawn in QtProperties.cpp; the services
+// are in QtServices.cpp.
 #include "platform/qt/QtPlatform.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QWindow>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <stdexcept>
 
+#include "platform/Keyboard.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/KeyCodes.h"
-#include "platform/qt/Look.h"
 
 #ifdef ZIVRA_HAVE_LINUX_REGISTRY
 #include "platform/linux/LinuxRegistry.h"
@@ -70,15 +63,6 @@ QIcon applicationIcon() {
   return icon;
 }
 
-Qt::Alignment alignment(TextAlign align) {
-  switch (align) {
-    case TextAlign::Left: return Qt::AlignLeft;
-    case TextAlign::Right: return Qt::AlignRight;
-    case TextAlign::Center: return Qt::AlignHCenter;
-  }
-  return Qt::AlignLeft;
-}
-
 Qt::WindowFlags windowFlags(FormBorder border) {
   // A caption with a close box only: no minimise or maximise box, no resizing.
   const Qt::WindowFlags caption =
@@ -106,9 +90,10 @@ QtPlatform::QtPlatform(std::string applicationTitle) : appTitle_(std::move(appli
 }
 
 QtPlatform::~QtPlatform() {
-  props_.clear();
-  // Modal forms go with showModal; top-level windows go with their forms.
-  forms_.clear();
+  // Forms still open go without their Unload handlers; then every window, the newest first
+  // (a modal form's window belongs to its owner's).
+  while (!order().empty()) destroy(order().back());
+  for (auto it = closed_.rbegin(); it != closed_.rend(); ++it) delete it->second.data();
 }
 
 QString QtPlatform::objectName(Control c) {
@@ -117,15 +102,15 @@ QString QtPlatform::objectName(Control c) {
   return name;
 }
 
-template <typename F>
-void QtPlatform::dispatch(F&& handler) {
+void QtPlatform::handle(const std::function<void()>& handler) {
   try {
     handler();
   } catch (...) {
     if (!failure_) failure_ = std::current_exception();
     // End every loop, so that run() can report the failure.
-    for (auto& [name, form] : forms_) {
-      if (auto* dialog = qobject_cast<QDialog*>(form->window.data()); dialog && form->modal) {
+    for (const std::string& name : order()) {
+      const OpenForm* f = form(name);
+      if (auto* dialog = qobject_cast<QDialog*>(part(*f)->window.data()); dialog && f->modal) {
         dialog->done(QDialog::Rejected);
       }
     }
@@ -133,281 +118,96 @@ void QtPlatform::dispatch(F&& handler) {
   }
 }
 
-const QtPlatform::Props& QtPlatform::get(Control c) const {
-  auto it = props_.find(id(c));
-  if (it == props_.end()) {
-    throw std::out_of_range("no control " + objectName(c).toStdString());
-  }
-  return it->second;
+QWidget* QtPlatform::window(std::string_view name) const {
+  const OpenForm* f = form(name);
+  return f && part(*f) ? part(*f)->window.data() : nullptr;
 }
 
-QtPlatform::Props& QtPlatform::at(Control c) {
-  return const_cast<Props&>(std::as_const(*this).get(c));
-}
-
-QWidget* QtPlatform::window(std::string_view form) const {
-  auto it = forms_.find(std::string(form));
-  return it == forms_.end() ? nullptr : it->second->window.data();
+QWidget* QtPlatform::widget(const Record& r) const {
+  const Part* p = part(r);
+  return p ? p->widget.data() : nullptr;
 }
 
 QWidget* QtPlatform::ownerWindow() const {
-  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-    const Form& form = *forms_.at(*it);
-    if (form.modal && form.window) return form.window;
+  const std::vector<std::string>& forms = order();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    const OpenForm* f = form(*it);
+    if (f->modal && part(*f) && part(*f)->window) return part(*f)->window;
   }
-  return order_.empty() ? nullptr : forms_.at(order_.front())->window.data();
+  return forms.empty() ? nullptr : window(forms.front());
 }
 
-QtPlatform::Form& QtPlatform::create(const FormDef& def, FormEvents& events, QWidget* window,
-                                     bool modal) {
-  const std::string name(def.name);
-  if (forms_.contains(name)) throw std::logic_error("form " + name + " is already loaded");
-  auto owned = std::make_unique<Form>();
-  Form& form = *owned;
-  form.def = &def;
-  form.events = &events;
-  form.modal = modal;
-  form.window = window;
-  forms_[name] = std::move(owned);
-  order_.push_back(name);
-
+void QtPlatform::buildForm(OpenForm& f) {
+  const FormDef& def = *f.def;
+  auto w = std::make_unique<Window>();
+  if (f.modal) {
+    // An ordinary window with no owner: not kept above the form that opened it, nor topmost
+    // with it, so that a program started from it comes to the front. It is still modal to the
+    // whole program.
+    w->opener = ownerWindow();
+    auto* dialog = new FormDialog(nullptr);
+    dialog->onReject = [this, name = std::string(def.name)] {
+      handle([&] { unload(Control{name}); });
+    };
+    w->window = dialog;
+  } else {
+    w->window = new QWidget();
+  }
+  QWidget* window = w->window;
   window->setObjectName(qs(def.name));
-  if (!modal) markFormWindow(window);
+  if (!f.modal) markFormWindow(window);
   window->setWindowFlags(windowFlags(def.border));
   window->setWindowTitle(qs(def.caption));
   if (!def.menus.empty()) {
-    form.menuBar = new QMenuBar(window);
-    form.menuBar->setNativeMenuBar(false);
-    form.menuBar->setFixedHeight(frameMetrics().menuBar);
+    w->menuBar = new QMenuBar(window);
+    w->menuBar->setNativeMenuBar(false);
+    w->menuBar->setFixedHeight(frameMetrics().menuBar);
   }
-  form.client = new QWidget(window);
-  form.client->setObjectName(qs(def.name) + QStringLiteral(":client"));
-  form.client->setAutoFillBackground(true);
+  w->client = new QWidget(window);
+  w->client->setObjectName(qs(def.name) + QStringLiteral(":client"));
+  w->client->setAutoFillBackground(true);
 
-  form.watcher = new FormWatcher(window);
-  form.watcher->onKeyPress = [this, name](QKeyEvent* event) { return keyPress(name, event); };
-  form.watcher->onClose = [this, formName = def.name] {
-    dispatch([&] { unload(Control{formName}); });
-  };
-  form.watcher->onMovedBySystem = [this, name](QPoint pos) { movedBySystem(name, pos); };
+  const std::string name(def.name);
+  w->watcher = new FormWatcher(window);
+  w->watcher->onKeyPress = [this, name](QKeyEvent* event) { return keyPress(name, event); };
+  w->watcher->onClose = [this, name] { handle([&] { unload(Control{name}); }); };
+  w->watcher->onMovedBySystem = [this, name](QPoint pos) { movedBySystem(name, pos); };
+  f.native = std::move(w);
 
-  Props& p = props_[{name, -1}];
-  p = Props{};
-  static_cast<ControlState&>(p) = designedForm(def, *this);
-  p.role = Props::Role::Form;
-  if (!modal) p.icon = applicationIcon();
-  p.widget = window;
-  if (!p.icon.isNull()) window->setWindowIcon(p.icon);
-  applyFormGeometry(p);
-  applyLook(p);
-
-  for (const ControlDef& d : def.controls) createControl(form, d);
-  createMenus(form);
-
-  // The tab order runs through the controls that take the focus, by tab index.
-  std::vector<const ControlDef*> focusable;
-  for (const ControlDef& d : def.controls) {
-    if (d.tabIndex >= 0 && d.kind == ControlKind::PushButton) focusable.push_back(&d);
-  }
-  std::ranges::stable_sort(focusable, {}, &ControlDef::tabIndex);
-  for (std::size_t i = 1; i < focusable.size(); ++i) {
-    QWidget::setTabOrder(get(Control{focusable[i - 1]->name, focusable[i - 1]->index}).widget,
-                         get(Control{focusable[i]->name, focusable[i]->index}).widget);
-  }
-  return form;
+  auto p = std::make_unique<Part>();
+  if (!f.modal) p->icon = applicationIcon();
+  p->widget = window;
+  if (!p->icon.isNull()) window->setWindowIcon(p->icon);
+  f.record->native = std::move(p);
+  applyFormGeometry(*f.record);
+  applyLook(*f.record);
 }
 
-void QtPlatform::createControl(Form& form, const ControlDef& d) {
-  QWidget* parent = form.client;
-  bool containerTakesInput = true;
-  if (!d.container.empty()) {
-    if (auto it = props_.find({std::string(d.container), -1});
-        it != props_.end() && it->second.widget) {
-      parent = it->second.widget;
-      containerTakesInput = it->second.enabled;
-    }
-  }
-  const Control c{d.name, d.index};
-  FormEvents* events = form.events;
-  QWidget* widget = nullptr;
-  switch (d.kind) {
-    case ControlKind::Frame: {
-      auto* frame = new QFrame(parent);
-      frame->setFrameShape(QFrame::NoFrame);
-      // A disabled frame keeps all input from its contents but draws them as they are: the
-      // widgets inside stay enabled, so their text is not greyed.
-      frame->setAttribute(Qt::WA_TransparentForMouseEvents, !d.enabled);
-      widget = frame;
-      break;
-    }
-    case ControlKind::TextBox: {
-      const bool programWrites = !d.enabled || !containerTakesInput;
-      auto* edit = programWrites ? new ReadOnlyLineEdit(parent) : new QLineEdit(parent);
-      edit->setAlignment(alignment(d.align) | Qt::AlignVCenter);
-      if (programWrites) {
-        // Written by the program alone: no focus, no caret, no typing, no clicks, no drops.
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-        edit->setAttribute(Qt::WA_TransparentForMouseEvents);
-        edit->setAcceptDrops(false);
-        edit->setContextMenuPolicy(Qt::NoContextMenu);
-      } else {
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [this, c](const QString& text) {
-          if (auto it = props_.find(id(c)); it != props_.end())
-            it->second.text = text.toStdString();
-        });
-      }
-      widget = edit;
-      break;
-    }
-    case ControlKind::PushButton: {
-      auto* button = new QPushButton(parent);
-      // Enter clicks the focused key, as Space does.
-      button->setAutoDefault(true);
-      button->setDefault(d.defaultButton);
-      button->setFocusPolicy(d.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-      QObject::connect(button, &QPushButton::clicked, button,
-                       [this, c, events] { dispatch([&] { events->Click(c); }); });
-      if (d.cancelButton) {
-        if (auto* dialog = qobject_cast<FormDialog*>(form.window.data())) {
-          dialog->setCancelButton(button);
-        }
-      }
-      widget = button;
-      break;
-    }
-    case ControlKind::Label: {
-      auto* label = new QLabel(parent);
-      label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
-      label->setAlignment(alignment(d.align) | Qt::AlignTop);
-      widget = label;
-      break;
-    }
-    case ControlKind::Picture: {
-      auto* picture = new QLabel(parent);
-      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      widget = picture;
-      break;
-    }
-    case ControlKind::Line: {
-      auto* line = new LineWidget(parent);
-      line->setAttribute(Qt::WA_TransparentForMouseEvents);
-      widget = line;
-      break;
-    }
-    case ControlKind::ColourDialog: break;  // a service, not a widget: chooseColour()
-  }
-
-  Props& p = props_[id(c)];
-  p = Props{};
-  p.kind = d.kind;
-  p.form = std::string(form.def->name);
-  p.left = d.left;
-  p.top = d.top;
-  p.width = d.width;
-  p.height = d.height;
-  p.back = d.back;
-  p.fore = d.fore;
-  p.text = d.caption;
-  p.enabled = d.enabled;
-  p.font = d.font.points;
-  p.face = d.font.face;
-  p.lineWidth = d.lineWidth;
-  p.widget = widget;
-  if (!widget) return;
-  widget->setObjectName(objectName(c));
-  describeForScreenReaders(widget, d);
-  if (d.kind != ControlKind::Frame) widget->setEnabled(d.enabled);
-  if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(qs(d.caption));
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(qs(d.caption));
-  if (auto* label = qobject_cast<QLabel*>(widget); label && d.kind == ControlKind::Label) {
-    label->setText(qs(d.caption));
-  }
-  applyFont(p);
-  applyLook(p);
-  applyGeometry(p);
-  widget->setVisible(d.visible);
-}
-
-void QtPlatform::createMenus(Form& form) {
-  const FormDef& def = *form.def;
-  FormEvents* events = form.events;
-  for (const MenuDef& m : def.menus) {
-    const Control c{m.name, m.index};
-    const bool opensSubmenu = std::ranges::any_of(def.menus, [&](const MenuDef& child) {
-      return child.parent == m.name && child.parentIndex == m.index;
-    });
-    QMenu* parentMenu = nullptr;
-    if (!m.parent.empty()) parentMenu = get(Control{m.parent, m.parentIndex}).menu;
-    Props& p = props_[id(c)];
-    p = Props{};
-    p.role = Props::Role::Menu;
-    p.form = std::string(def.name);
-    p.text = m.caption;
-    if (opensSubmenu) {
-      auto* menu = new QMenu(qs(m.caption), parentMenu ? static_cast<QWidget*>(parentMenu)
-                                                       : static_cast<QWidget*>(form.menuBar));
-      menu->setObjectName(objectName(c));
-      menu->menuAction()->setObjectName(objectName(c));
-      if (parentMenu) {
-        parentMenu->addMenu(menu);
-      } else {
-        form.menuBar->addMenu(menu);
-        // A top-level menu "clicks" as it opens, before its items show.
-        QObject::connect(menu, &QMenu::aboutToShow, menu,
-                         [this, c, events] { dispatch([&] { events->Click(c); }); });
-      }
-      p.menu = menu;
-      p.action = menu->menuAction();
-    } else {
-      QObject* owner = parentMenu ? static_cast<QObject*>(parentMenu) : form.menuBar;
-      auto* action = new QAction(qs(m.caption), owner);
-      action->setObjectName(objectName(c));
-      if (parentMenu) {
-        parentMenu->addAction(action);
-      } else {
-        form.menuBar->addAction(action);
-      }
-      QObject::connect(action, &QAction::triggered, action, [this, c, events, action] {
-        // The check mark is the program's to set: undo Qt's own toggling first.
-        if (auto it = props_.find(id(c)); it != props_.end())
-          action->setChecked(it->second.checked);
-        dispatch([&] { events->Click(c); });
-      });
-      p.action = action;
-    }
+void QtPlatform::formBuilt(OpenForm& f) {
+  const std::vector<Record*> order = tabOrder(f);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(widget(*order[i - 1]), widget(*order[i]));
   }
 }
 
-void QtPlatform::prepareToShow(Form& form) {
-  QWidget* window = form.window;
-  // The focus starts on the first control in the tab order that can take it.
-  if (!window->focusWidget() || window->focusWidget() == window) {
-    const ControlDef* first = nullptr;
-    for (const ControlDef& d : form.def->controls) {
-      const auto it = props_.find({std::string(d.name), d.index});
-      if (d.tabIndex < 0 || d.kind != ControlKind::PushButton || it == props_.end() ||
-          !it->second.enabled) {
-        continue;
-      }
-      if (!first || d.tabIndex < first->tabIndex) first = &d;
-    }
-    if (first) get(Control{first->name, first->index}).widget->setFocus(Qt::OtherFocusReason);
+void QtPlatform::prepareToShow(OpenForm& f) {
+  QWidget* window = part(f)->window;
+  Record* first = chooseFirstFocus(f);
+  if (first && (!window->focusWidget() || window->focusWidget() == window) && widget(*first)) {
+    widget(*first)->setFocus(Qt::OtherFocusReason);
   }
   window->winId();  // the native window, so that its key presses are watched from the first
-  form.watcher->watchNativeWindow();
+  part(f)->watcher->watchNativeWindow();
 }
 
 void QtPlatform::open(const FormDef& def, FormEvents& events) {
-  auto window = std::make_unique<QWidget>();
-  Form& form = create(def, events, window.get(), false);
-  form.ownedWindow = std::move(window);
+  create(def, events, false);
   const std::string name(def.name);
   events.Load();
-  if (!isLoaded(name)) return;
-  prepareToShow(*forms_.at(name));
-  forms_.at(name)->window->show();
+  OpenForm* f = form(name);
+  if (!f) return;
+  prepareToShow(*f);
+  part(*f)->window->show();
 }
 
 int QtPlatform::run(const FormDef& def, FormEvents& events) {
@@ -418,100 +218,101 @@ int QtPlatform::run(const FormDef& def, FormEvents& events) {
     loop.exec();
     loop_ = nullptr;
   }
+  // No handler of the closed windows runs any more.
+  for (auto it = closed_.rbegin(); it != closed_.rend(); ++it) delete it->second.data();
+  closed_.clear();
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   return 0;
 }
 
-void QtPlatform::showModal(const FormDef& def, FormEvents& events) {
-  // An ordinary window with no owner: not kept above the form that opened it, nor topmost with
-  // it, so that a program started from it comes to the front. It is still modal to the whole
-  // program.
-  const QPointer<QWidget> opener = ownerWindow();
-  auto dialog = std::make_unique<FormDialog>(nullptr);
-  const std::string name(def.name);
-  Form& form = create(def, events, dialog.get(), true);
-  dialog->onReject = [this, formName = def.name] { dispatch([&] { unload(Control{formName}); }); };
-  try {
-    events.Load();
-  } catch (...) {
-    if (isLoaded(name)) destroy(name);
-    throw;
-  }
-  if (!isLoaded(name)) return;
-  Props& p = props_.at({name, -1});
-  if (!p.positioned) {
-    // Centred on the screen: the form that opened it may stand off the screen meanwhile.
+void QtPlatform::runModal(OpenForm& f) {
+  auto* dialog = qobject_cast<FormDialog*>(part(f)->window.data());
+  Record& r = *f.record;
+  if (!r.positioned) {
+    // Centred on the screen: the owner may stand off the screen while the form is shown.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
       const QSize size = dialog->size();
       const QPoint at = area.center() - QPoint(size.width() / 2, size.height() / 2);
       dialog->move(at);
       const float t = twipsPerPixelY();
-      p.left = static_cast<float>(at.x()) * t;
-      p.top = static_cast<float>(at.y()) * t;
+      r.left = static_cast<float>(at.x()) * t;
+      r.top = static_cast<float>(at.y()) * t;
     }
   }
-  prepareToShow(form);
-  dialog->exec();
-  if (isLoaded(name)) unload(Control{def.name});
+  prepareToShow(f);
+  // The dialog may be closed, and its owner too, while it is shown: exec guards against that.
+  const QPointer<FormDialog> guard(dialog);
+  guard->exec();
+}
+
+void QtPlatform::modalEnded(const FormDef& def) {
+  // The dialog's exec has returned: its window can go now.
+  for (auto it = closed_.begin(); it != closed_.end();) {
+    if (it->first == def.name && qobject_cast<FormDialog*>(it->second.data())) {
+      delete it->second.data();
+      it = closed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void QtPlatform::closeForm(OpenForm& f) {
+  Window* w = part(f);
+  QWidget* window = w ? w->window.data() : nullptr;
+  if (!window) return;
+  // A message box or colour dialog above the window ends as cancelled.
+  for (const QPointer<QDialog>& dialog : dialogs_) {
+    if (dialog && dialog->parentWidget() == window) dialog->reject();
+  }
+  window->hide();
+  if (f.modal) {
+    // showModal's exec() returns.
+    if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->done(0);
+  } else {
+    // Unloading a top-level form ends run().
+    if (loop_) loop_->quit();
+  }
   // The form that opened it takes the keyboard again, also where no window manager hands it
   // back.
-  if (opener && opener->isVisible()) opener->activateWindow();
-}
-
-void QtPlatform::unload(Control formControl) {
-  const std::string name(formControl.name);
-  auto it = forms_.find(name);
-  if (it == forms_.end() || it->second->unloading) return;
-  it->second->unloading = true;
-  FormEvents* events = it->second->events;
-  try {
-    // The Unload handler still sees the whole window.
-    events->Unload();
-  } catch (...) {
-    destroy(name);
-    throw;
-  }
-  destroy(name);
-}
-
-void QtPlatform::destroy(const std::string& name) {
-  auto node = forms_.extract(name);
-  if (node.empty()) return;
-  std::erase(order_, name);
-  std::erase_if(props_, [&](const auto& entry) { return entry.second.form == name; });
-  Form& form = *node.mapped();
-  if (form.window) form.window->hide();
-  if (form.modal) {
-    // showModal's exec() returns, and the dialog goes with showModal.
-    if (auto* dialog = qobject_cast<QDialog*>(form.window.data())) dialog->done(0);
-  } else if (form.ownedWindow) {
-    // Deleted once the event that closed it has been handled.
-    form.ownedWindow.release()->deleteLater();
-  }
-  // Unloading a top-level form ends run().
-  if (loop_ && !form.modal) loop_->quit();
+  if (f.modal && w->opener && w->opener->isVisible()) w->opener->activateWindow();
+  closed_.emplace_back(f.def->name, window);
 }
 
 bool QtPlatform::keyPress(const std::string& name, QKeyEvent* event) {
-  auto it = forms_.find(name);
-  if (it == forms_.end() || it->second->unloading || !it->second->def->keyPreview) return false;
-  FormEvents* events = it->second->events;
+  OpenForm* f = form(name);
+  if (!f || f->unloading) return false;
   const VirtualKey key =
       toVirtualKey(event->key(), event->modifiers(), xkbKeycodes_ ? event->nativeScanCode() : 0);
-  focusHold_.during([&] { dispatch([&] { events->KeyDown(key.keyCode, key.shift); }); });
-  // The key goes on to the widget that has the focus now; a closed form takes it no further.
-  return !isLoaded(name);
+  bool open = true;
+  focusHold_.during([&] { open = previewKey(*f, key.keyCode, key.shift); });
+  // A closed form takes the key no further.
+  if (!open) return true;
+  f = form(name);
+  // Enter and Esc click what the form model chooses; Space is the focused push button's own,
+  // which clicks as the key comes up. Other keys go on to the focused widget.
+  if (key.keyCode != vk::kReturn && key.keyCode != vk::kEscape) return false;
+  const QWidget* focus = part(*f)->window->focusWidget();
+  const Record* focused = nullptr;
+  for (const Record* r : f->controls) {
+    if (focus && widget(*r) == focus) focused = r;
+  }
+  if (Record* button = buttonForKey(*f, key.keyCode, focused)) {
+    pressButton(*f, *button);
+    return true;
+  }
+  // A modal form without a cancel button ignores Esc.
+  return key.keyCode == vk::kEscape && f->modal;
 }
 
 void QtPlatform::movedBySystem(const std::string& name, QPoint framePos) {
-  auto it = props_.find({name, -1});
-  if (it == props_.end()) return;
-  Props& p = it->second;
+  Record* r = find(Control{name});
+  if (!r || !isLoaded(name)) return;
   const float t = twipsPerPixelY();
   // Only a move the window system made (the user dragging, say) changes what is kept.
-  if (pixels(p.left, t) != framePos.x()) p.left = static_cast<float>(framePos.x()) * t;
-  if (pixels(p.top, t) != framePos.y()) p.top = static_cast<float>(framePos.y()) * t;
+  if (pixels(r->left, t) != framePos.x()) r->left = static_cast<float>(framePos.x()) * t;
+  if (pixels(r->top, t) != framePos.y()) r->top = static_cast<float>(framePos.y()) * t;
 }
 
 }  // namespace zivra

@@ -1,7 +1,7 @@
 // The real window system: Qt 6 Widgets. Each form definition becomes a window of widgets named
-// as the definition names its controls ("name", or "name(index)" in a control array). Every
-// property is kept exactly as set, twips in single precision included, and drawn rounded to
-// pixels; a get returns what was set.
+// as the definition names its controls ("name", or "name(index)" in a control array). The form
+// model keeps every property as set; this backend draws it, rounded to pixels, and turns Qt's
+// events into the model's calls.
 #pragma once
 
 #include <QIcon>
@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ControlState.h"
 #include "platform/Platform.h"
+#include "platform/form/FormModel.h"
 #include "platform/qt/FocusHold.h"
 
 class QAction;
@@ -31,7 +31,7 @@ namespace zivra {
 
 class FormWatcher;
 
-class QtPlatform : public Platform {
+class QtPlatform : public FormModel {
  public:
   // The application title heads message boxes that are given none.
   explicit QtPlatform(std::string applicationTitle);
@@ -46,7 +46,6 @@ class QtPlatform : public Platform {
   // let escape ends the loop and is thrown from here.
   int run(const FormDef& form, FormEvents& events);
 
-  bool isLoaded(std::string_view form) const { return forms_.contains(std::string(form)); }
   // The window of a loaded form, nullptr when there is none.
   QWidget* window(std::string_view form) const;
   // What a handler let escape while no run() was there to end: the first such failure.
@@ -55,23 +54,8 @@ class QtPlatform : public Platform {
   static QString objectName(Control c);
 
   // Platform.
-  float metric(Control c, Metric m) const override;
-  void setMetric(Control c, Metric m, float twips) override;
-  Colour backColor(Control c) const override;
-  void setBackColor(Control c, Colour colour) override;
-  std::string text(Control c) const override;
-  void setText(Control c, std::string_view text) override;
-  bool enabled(Control c) const override;
-  void setEnabled(Control c, bool on) override;
-  bool checked(Control c) const override;
-  void setChecked(Control c, bool on) override;
-  double fontSize(Control c) const override;
-  void setFontSize(Control c, double points) override;
-  void setFocus(Control c) override;
   void copyIcon(Control from, Control to) override;
   void setTopmost(Control form) override;
-  void unload(Control form) override;
-  void showModal(const FormDef& form, FormEvents& events) override;
   void beep() override;
   void messageBox(std::string_view text, MessageStyle style, std::string_view title) override;
   float screenWidth() const override;
@@ -97,56 +81,54 @@ class QtPlatform : public Platform {
   // The one place where the user answers them, so that a test can answer instead.
   virtual int runDialog(QDialog& dialog);
 
+  // The form model's hooks.
+  void buildForm(OpenForm& form) override;
+  void buildControl(OpenForm& form, Record& control, const ControlDef& def) override;
+  void buildMenu(OpenForm& form, Record& item, const MenuDef& def) override;
+  void formBuilt(OpenForm& form) override;
+  void redraw(Record& record, Change what) override;
+  void closeForm(OpenForm& form) override;
+  void runModal(OpenForm& form) override;
+  void modalEnded(const FormDef& def) override;
+  void handle(const std::function<void()>& handler) override;
+
  private:
-  // One control, menu item or form: its properties as last set, and what draws them.
-  struct Props : ControlState {
-    enum class Role { Form, Control, Menu } role = Role::Control;
-    std::string face;
-    int lineWidth = 1;
-    bool positioned = false;  // a form whose Left or Top has been set
+  // What draws one record: a control's widget, a menu item's action (and submenu), a form's
+  // window; and the icon that a form or picture shows.
+  struct Part : NativePart {
     QIcon icon;
     QPointer<QWidget> widget;
-    QPointer<QAction> action;  // a menu item
-    QPointer<QMenu> menu;      // a menu item that opens a submenu
+    QPointer<QAction> action;
+    QPointer<QMenu> menu;
   };
-  struct Form {
-    const FormDef* def = nullptr;
-    FormEvents* events = nullptr;
-    std::unique_ptr<QWidget> ownedWindow;  // a top-level form; a modal one is its owner's
+  // A form's window, its client area below the menu bar (holding the controls), the menu bar
+  // and the watcher of its events.
+  struct Window : NativePart {
     QPointer<QWidget> window;
-    QPointer<QWidget> client;  // the client area below the menu bar, holding the controls
+    QPointer<QWidget> client;
     QPointer<QMenuBar> menuBar;
     QPointer<FormWatcher> watcher;
-    bool modal = false;
-    bool unloading = false;
+    QPointer<QWidget> opener;  // a modal form's: the window that was active when it opened
   };
-  using Id = std::pair<std::string, int>;
-  static Id id(Control c) { return {std::string(c.name), c.index}; }
+  static Part* part(const Record& r) { return static_cast<Part*>(r.native.get()); }
+  static Window* part(const OpenForm& f) { return static_cast<Window*>(f.native.get()); }
+  QWidget* widget(const Record& r) const;
+  // runDialog, with the dialog known as open while it runs.
+  int showDialog(QDialog& dialog);
 
-  const Props& get(Control c) const;
-  Props& at(Control c);
-  Form& create(const FormDef& def, FormEvents& events, QWidget* window, bool modal);
-  void createControl(Form& form, const ControlDef& d);
-  void createMenus(Form& form);
-  void prepareToShow(Form& form);
-  void destroy(const std::string& form);
-
-  void applyGeometry(const Props& p) const;
-  void applyFormGeometry(const Props& p) const;
-  void applyLook(const Props& p) const;
-  void applyFont(const Props& p) const;
+  void prepareToShow(OpenForm& form);
+  void applyGeometry(const Record& r) const;
+  void applyFormGeometry(const Record& r) const;
+  void applyLook(const Record& r) const;
+  void applyFont(const Record& r) const;
+  void applyText(const Record& r) const;
+  void applyEnabled(const Record& r);
   bool keyPress(const std::string& form, QKeyEvent* event);
   void movedBySystem(const std::string& form, QPoint framePos);
   int clientBorderX() const;
-  int clientBorderY(const Form& form) const;
-  // Runs an event handler; a failure that escapes it ends the event loop (run() throws it).
-  template <typename F>
-  void dispatch(F&& handler);
+  int clientBorderY() const;
   QSettings& settings(std::string_view app);
 
-  std::map<Id, Props> props_;
-  std::map<std::string, std::unique_ptr<Form>> forms_;
-  std::vector<std::string> order_;  // loaded forms, the first opened first
   std::string appTitle_;
   mutable int cyMenu_ = 0;
   std::map<std::string, std::unique_ptr<QSettings>> settings_;
@@ -155,6 +137,12 @@ class QtPlatform : public Platform {
   std::exception_ptr failure_;
   bool xkbKeycodes_ = false;
   FocusHold focusHold_;
+  // The message box or colour dialog being shown, so that a form that closes meanwhile can
+  // end it.
+  std::vector<QPointer<QDialog>> dialogs_;
+  // Windows of closed forms. A window goes only once no event handler or dialog of it can be
+  // running: a modal form's when its showModal returns, the others when run() returns.
+  std::vector<std::pair<std::string, QPointer<QWidget>>> closed_;
 };
 
 }  // namespace zivra

@@ -38,6 +38,13 @@ int QtPlatform::runDialog(QDialog& dialog) {
   return dialog.exec();
 }
 
+int QtPlatform::showDialog(QDialog& dialog) {
+  dialogs_.emplace_back(&dialog);
+  const int result = runDialog(dialog);
+  std::erase_if(dialogs_, [&](const QPointer<QDialog>& d) { return !d || d == &dialog; });
+  return result;
+}
+
 void QtPlatform::beep() {
   QApplication::beep();
 }
@@ -50,7 +57,7 @@ void QtPlatform::messageBox(std::string_view text, MessageStyle style, std::stri
                   QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
   keepAboveOwner(&box, owner);
-  runDialog(box);
+  showDialog(box);
 }
 
 // The whole screen, in the coordinates that positions are in: a panel at the left or the top
@@ -104,7 +111,7 @@ Colour QtPlatform::chooseColour(Colour start, ColourDialogFlags /*flags*/) {
   dialog.setWindowTitle(QStringLiteral("Färg"));
   keepAboveOwner(&dialog, owner);
   dialog.setCurrentColor(resolveColour(start, QApplication::palette()));
-  if (runDialog(dialog) != QDialog::Accepted) return start;
+  if (showDialog(dialog) != QDialog::Accepted) return start;
   return toColour(dialog.selectedColor());
 }
 
