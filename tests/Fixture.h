@@ -1,13 +1,16 @@
 // A calculator started over the in-memory window system, worked by key captions.
 #pragma once
 
-#include <sstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/KeyTable.h"
 #include "app/frmZivra.h"
 #include "app/frmZivraDef.h"
 #include "platform/memory/MemoryPlatform.h"
+#include "tools/replay/KeyScript.h"
 
 namespace zivra::test {
 
@@ -20,20 +23,15 @@ struct Calculator {
     platform.load(frmZivra::definition(), form);
   }
 
-  // Clicks the keys named by their captions, separated by blanks; a token of several
-  // characters (other than a caption) is typed character by character: "12,5 + 3 =".
-  void keys(const std::string& sequence) {
-    std::istringstream in(sequence);
-    std::string token;
-    while (in >> token) {
-      for (char c : token) platform.click(key(indexOf(std::string(1, c))));
+  // Works a key line as the replay tool reads it: captions and key-downs separated by blanks,
+  // "1 2 , 5 + 3 =" or "k49 k107 k50 k13". Stops, as the tool does, once Esc has closed the
+  // window. A token that is neither fails the test's setup with an exception.
+  void keys(std::string_view line) {
+    for (const std::string& token : keyTokens(line)) {
+      const std::optional<KeyStep> step = keyStep(token);
+      if (!step) throw std::invalid_argument("not a key token: " + token);
+      if (!play(platform, *step)) return;
     }
-  }
-
-  static int indexOf(const std::string& caption) {
-    for (const KeyDef& k : kKeys)
-      if (k.caption == caption) return k.index;
-    throw std::invalid_argument("no key " + caption);
   }
 
   std::string display() const { return platform.text(kTxtZivra); }

@@ -44,7 +44,7 @@ TEST_F(Opening, RoundsAFractionalPositionToWholeTwips) {
 }
 
 TEST_F(Opening, LeavesTheCalculatorAsItWas) {
-  calc.keys("12 + 3");
+  calc.keys("1 2 + 3");
   open();
   EXPECT_EQ(calc.display(), "3");
   EXPECT_EQ(calc.strip(), "12+3");

@@ -18,7 +18,7 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {"PointOnePlusPointTwo", "0,1 + 0,2 =", "0,3"},
+    {"PointOnePlusPointTwo", "0 , 1 + 0 , 2 =", "0,3"},
     {"OneThird", "1 / 3 =", "0,3333333"},
     {"TwoThirds", "2 / 3 =", "0,6666667"},
     {"ChainKeepsUnroundedThird", "1 / 3 * 3 =", "1"},
@@ -26,22 +26,31 @@ constexpr Row kRows[] = {
     {"Negative", "3 - 5 =", "-2"},
     {"DivisionByZero", "5 / 0 =", "Error"},
     {"ZeroByZero", "0 / 0 =", "Error"},
-    {"TenNinesSquared", "9999999999 * 9999999999 =", "1E+20"},
-    {"TenNinesCubed", "9999999999 * 9999999999 = * 9999999999 =", "1E+30"},
-    {"Overflow", "9999999999 * 9999999999 = * 9999999999 = * 9999999999 =", "Error"},
-    {"OverflowOnOperator", "9999999999 * 9999999999 = * 9999999999 = * 9999999999 *", "Error"},
-    {"NearestFloat", "16777217 =", "1,677722E+07"},
-    {"Tiny", "0,00000001 * 0,00000001 =", "1E-16"},
-    {"Tinier", "0,00000001 * 0,00000001 = * 0,00000001 =", "1E-24"},
+    {"TenNinesSquared", "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 =", "1E+20"},
+    {"TenNinesCubed",
+     "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 =", "1E+30"},
+    {"Overflow",
+     "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 =",
+     "Error"},
+    {"OverflowOnOperator",
+     "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 *",
+     "Error"},
+    {"NearestFloat", "1 6 7 7 7 2 1 7 =", "1,677722E+07"},
+    {"Tiny", "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 =", "1E-16"},
+    {"Tinier", "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 =", "1E-24"},
     {"Subnormal",
-     "0,00000001 * 0,00000001 = * 0,00000001 = * 0,00000001 = * 0,00000001 =", "9,999946E-41"},
+     "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = "
+     "* 0 , 0 0 0 0 0 0 0 1 =",
+     "9,999946E-41"},
     {"UnderflowIsNoError",
-     "0,00000001 * 0,00000001 = * 0,00000001 = * 0,00000001 = * 0,00000001 = * 0,00000001 =", "0"},
-    {"ExponentTextReadsBack", "12345678 = + 2 =", "1,234568E+07"},
-    {"TrailingComma", "5, =", "5"},
+     "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = "
+     "* 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 =",
+     "0"},
+    {"ExponentTextReadsBack", "1 2 3 4 5 6 7 8 = + 2 =", "1,234568E+07"},
+    {"TrailingComma", "5 , =", "5"},
     // A comma can begin an entry only after an error on "=".
     {"CommaAlone", "1 / 0 = , =", "0"},
-    {"SecondCommaEndsTheNumber", "2,5 = , * 2 =", "5"},
+    {"SecondCommaEndsTheNumber", "2 , 5 = , * 2 =", "5"},
     {"RightOperandOfSubtraction", "2 - 7 =", "-5"},
     {"RightOperandOfDivision", "1 / 4 =", "0,25"},
 };
@@ -66,7 +75,7 @@ TEST(Evaluation, ExponentTextReadsBackAsItsValue) {
 TEST(Evaluation, ShownResultIsRoundedBeforeTheNextOperation) {
   // 12345678 shows as 1,234568E+07, and the calculation goes on from 12345680.
   Calculator calc;
-  calc.keys("12345678 = - 12345678 =");
+  calc.keys("1 2 3 4 5 6 7 8 = - 1 2 3 4 5 6 7 8 =");
   EXPECT_EQ(calc.display(), "2");
 }
 

@@ -71,7 +71,7 @@ constexpr Row kRows[] = {
      "0"
      "1"
      "0"},
-    {"BackspaceLeavesDigit", "12 <",
+    {"BackspaceLeavesDigit", "1 2 <",
      "1111111111"
      "1"
      "0000"
@@ -85,21 +85,21 @@ constexpr Row kRows[] = {
      "0"
      "1"
      "0"},
-    {"BackspaceToTrailingComma", "1,5 <",
+    {"BackspaceToTrailingComma", "1 , 5 <",
      "1111111111"
      "0"
      "0000"
      "1"
      "1"
      "1"},
-    {"DigitAfterBackspace", "12 < 3",
+    {"DigitAfterBackspace", "1 2 < 3",
      "1111111111"
      "1"
      "1111"
      "1"
      "1"
      "1"},
-    {"Clear", "12 + 3 C",
+    {"Clear", "1 2 + 3 C",
      "1111111111"
      "0"
      "0000"
@@ -113,14 +113,14 @@ constexpr Row kRows[] = {
      "1"
      "1"
      "0"},
-    {"RefusedDigitStillRuns", "1234567890 1",
+    {"RefusedDigitStillRuns", "1 2 3 4 5 6 7 8 9 0 1",
      "1111111111"
      "1"
      "1111"
      "1"
      "1"
      "1"},
-    {"BackspaceOverRefusedComma", "123456789 , <",
+    {"BackspaceOverRefusedComma", "1 2 3 4 5 6 7 8 9 , <",
      "1111111111"
      "1"
      "0000"

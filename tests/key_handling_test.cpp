@@ -16,17 +16,17 @@ struct Row {
 // Keys are captions separated by blanks; a longer token stands for its keys one by one.
 constexpr Row kRows[] = {
     {"OneDigit", "1", "1", "1"},
-    {"TwoDigits", "12", "12", "12"},
-    {"OperatorClearsDisplay", "12 +", "", "12+"},
-    {"EntryAfterOperator", "12 + 3", "3", "12+3"},
-    {"Equals", "12 + 3 =", "15", "12+3=15"},
+    {"TwoDigits", "1 2", "12", "12"},
+    {"OperatorClearsDisplay", "1 2 +", "", "12+"},
+    {"EntryAfterOperator", "1 2 + 3", "3", "12+3"},
+    {"Equals", "1 2 + 3 =", "15", "12+3=15"},
     {"ChainAppliesPendingOperator", "2 + 3 *", "", "5*"},
     {"LeftToRightNoPrecedence", "2 + 3 * 4 =", "20", "5*4=20"},
     {"EqualsWithoutOperator", "5 =", "5", "5=5"},
-    {"TenDigitsAccepted", "1234567890", "1234567890", "1234567890"},
-    {"EleventhDigitRefused", "12345678901", "1234567890", "1234567890"},
-    {"CommaAsTenthCharacter", "12345678 ,", "12345678,", "12345678,"},
-    {"CommaRefusedAfterNine", "123456789 ,", "123456789", "123456789"},
+    {"TenDigitsAccepted", "1 2 3 4 5 6 7 8 9 0", "1234567890", "1234567890"},
+    {"EleventhDigitRefused", "1 2 3 4 5 6 7 8 9 0 1", "1234567890", "1234567890"},
+    {"CommaAsTenthCharacter", "1 2 3 4 5 6 7 8 ,", "12345678,", "12345678,"},
+    {"CommaRefusedAfterNine", "1 2 3 4 5 6 7 8 9 ,", "123456789", "123456789"},
     {"DivisionByZero", "5 / 0 =", "Error", "Felaktig beräkning"},
     {"DigitAfterError", "5 / 0 = 7", "7", "7"},
     {"ErrorOnOperator", "5 / 0 +", "Error", "Felaktig beräkning"},
@@ -34,9 +34,9 @@ constexpr Row kRows[] = {
     {"DigitAfterResultAndComma", "8 = , 5", "5", "5"},
     {"OperatorAfterResultAndComma", "8 = , +", "", "8+"},
     {"CommaEqualsAfterError", "5 / 0 = , =", "0", ",=0"},
-    {"ClearAfterTyping", "12 + 3 C", "", ""},
-    {"BackspaceEditsEntry", "123 <", "12", "12"},
-    {"BackspaceAfterOperator", "12 + 34 <", "3", "12+3"},
+    {"ClearAfterTyping", "1 2 + 3 C", "", ""},
+    {"BackspaceEditsEntry", "1 2 3 <", "12", "12"},
+    {"BackspaceAfterOperator", "1 2 + 3 4 <", "3", "12+3"},
     {"BackspaceToEmpty", "1 <", "", ""},
     {"Subtraction", "3 - 5 =", "-2", "3-5=-2"},
     {"NegativeResultReadsBack", "3 - 5 = - 1 =", "-3", "-2-1=-3"},
@@ -94,12 +94,12 @@ TEST(KeyHandling, ErrorStateRestartsFromZero) {
 
 TEST(KeyHandling, RefusedKeysBeepAndStillRewriteTheDisplays) {
   Calculator calc;
-  calc.keys("1234567890");
+  calc.keys("1 2 3 4 5 6 7 8 9 0");
   EXPECT_EQ(calc.platform.beeps(), 0);
   calc.keys("5");
   EXPECT_EQ(calc.platform.beeps(), 1);
   Calculator comma;
-  comma.keys("7 + 123456789 ,");
+  comma.keys("7 + 1 2 3 4 5 6 7 8 9 ,");
   EXPECT_EQ(comma.platform.beeps(), 1);
   EXPECT_EQ(comma.strip(), "7+123456789");
 }

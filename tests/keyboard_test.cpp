@@ -136,7 +136,7 @@ TEST_F(Keyboard, SpaceClicksTheFocusedKey) {
 TEST_F(Keyboard, ClearingKeys) {
   for (auto [code, shift] : {std::pair{67, kCtrl}, {67, kShift}, {46, 0}}) {
     Calculator c;
-    c.keys("12 + 3");
+    c.keys("1 2 + 3");
     c.platform.keyDown(code, shift);
     EXPECT_EQ(c.display(), "");
     EXPECT_EQ(c.strip(), "");

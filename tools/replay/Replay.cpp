@@ -8,7 +8,6 @@
 #include <istream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "app/KeyTable.h"
 #include "app/NumberText.h"
@@ -16,6 +15,7 @@
 #include "app/frmZivraDef.h"
 #include "platform/memory/MemoryPlatform.h"
 #include "tools/replay/InputText.h"
+#include "tools/replay/KeyScript.h"
 
 namespace zivra {
 namespace {
@@ -27,49 +27,6 @@ struct Options {
   bool numberText = false;
   std::string separator = ",";
 };
-
-struct KeyDownToken {
-  int code = 0;
-  int shift = 0;
-};
-
-// Plain decimal digits, no sign, at most max.
-std::optional<int> decimal(std::string_view s, int max) {
-  if (s.empty() || s.size() > 9) return std::nullopt;
-  int value = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value > max) return std::nullopt;
-  return value;
-}
-
-// "k<code>" or "k<code>+<shift>", both decimal: a 16-bit key code and a mask of the three
-// Shift-state bits.
-constexpr int kMaxKeyCode = 65535;
-constexpr int kMaxShift = 7;
-
-std::optional<KeyDownToken> keyDownToken(std::string_view token) {
-  if (token.size() < 2 || token[0] != 'k') return std::nullopt;
-  token.remove_prefix(1);
-  const std::size_t plus = token.find('+');
-  std::optional<int> code = decimal(token.substr(0, plus), kMaxKeyCode);
-  if (!code) return std::nullopt;
-  KeyDownToken k{*code, 0};
-  if (plus != std::string_view::npos) {
-    std::optional<int> shift = decimal(token.substr(plus + 1), kMaxShift);
-    if (!shift) return std::nullopt;
-    k.shift = *shift;
-  }
-  return k;
-}
-
-std::optional<int> keyWithCaption(std::string_view token) {
-  for (const KeyDef& k : kKeys)
-    if (k.caption == token) return k.index;
-  return std::nullopt;
-}
 
 std::string hex8(Colour c) {
   char buf[9];
@@ -93,18 +50,17 @@ bool replayLine(std::string_view line, const Options& options, std::ostream& out
   frmZivra form(platform);
   platform.load(frmZivra::definition(), form);
 
-  std::istringstream tokens{std::string(line)};
-  std::string token;
   bool closed = false;
-  while (!closed && tokens >> token) {
-    if (std::optional<int> index = keyWithCaption(token)) {
-      platform.click(key(*index));
-    } else if (std::optional<KeyDownToken> k = keyDownToken(token)) {
-      platform.keyDown(k->code, k->shift);
-      closed = !platform.isLoaded(kFrmZivra);
-    } else {
+  for (const std::string& token : keyTokens(line)) {
+    const std::optional<KeyStep> step = keyStep(token);
+    if (!step) {
       badToken = token;
       return false;
+    }
+    // Esc ends the run: later tokens are not read.
+    if (!play(platform, *step)) {
+      closed = true;
+      break;
     }
   }
 
