@@ -17,16 +17,11 @@ cmake --build "$build_dir" --parallel
 
 failed=0
 passed=0
-for input in tests/golden/*.in; do
-  name=$(basename "$input" .in)
-  args=$(head -n1 "$input" | sed -n 's/^#!//p')
-  # shellcheck disable=SC2086
-  actual=$(grep -v '^#!' "$input" | "$wine" "$build_dir/bin/zivra-replay.exe" $args 2>/dev/null \
-           | tr -d '\r')
-  if [ "$actual" == "$(cat "tests/golden/$name.out")" ]; then
+for session in tests/golden/*.golden; do
+  if bash tests/golden.sh "$session" "$wine" "$build_dir/bin/zivra-replay.exe"; then
     passed=$((passed + 1))
   else
-    echo "windows: golden $name differs"
+    echo "windows: golden $(basename "$session" .golden) differs"
     failed=$((failed + 1))
   fi
 done
