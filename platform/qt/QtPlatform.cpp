@@ -19,6 +19,7 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/KeyCodes.h"
+#include "platform/qt/Startup.h"
 
 #ifdef ZIVRA_HAVE_LINUX_REGISTRY
 #include "platform/linux/LinuxRegistry.h"
@@ -309,6 +310,8 @@ bool QtPlatform::keyPress(const std::string& name, QKeyEvent* event) {
 void QtPlatform::movedBySystem(const std::string& name, QPoint framePos) {
   Record* r = find(Control{name});
   if (!r || !isLoaded(name)) return;
+  // Wayland reports every window at 0, 0: the position as set stays what is kept.
+  if (!windowSystemReportsPositions()) return;
   const float t = twipsPerPixelY();
   // Only a move the window system made (the user dragging, say) changes what is kept.
   if (pixels(r->left, t) != framePos.x()) r->left = static_cast<float>(framePos.x()) * t;

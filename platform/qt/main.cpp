@@ -1,8 +1,5 @@
 // The calculator program: the main window on the Qt backend.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,6 +8,7 @@
 #include "app/Version.h"
 #include "app/frmZivra.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/Startup.h"
 #include "platform/qt/Termination.h"
 
 namespace {
@@ -39,19 +37,15 @@ int main(int argc, char* argv[]) {
     std::fputs("zivra: no display to open the window on (DISPLAY is not set)\n", stderr);
     return 1;
   }
+  zivra::QtArguments args(argc, argv, [](const char* name) { return std::getenv(name); });
   qInstallMessageHandler(startupMessages);
-  QApplication app(argc, argv);
+  QApplication app(args.argc(), args.argv());
   qInstallMessageHandler(nullptr);
   QApplication::setApplicationName(QStringLiteral("zivra"));
   QApplication::setQuitOnLastWindowClosed(false);
-
-  // Qt's own buttons (the colour dialog's, the message box's) in the user's language, where
-  // the translations are installed.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTexts);
-  }
+  zivra::nameDesktopEntry();
+  zivra::SwedishQtTexts qtTexts;
+  zivra::installSwedishQtTexts(qtTexts);
 
   zivra::QtPlatform platform{std::string(zivra::kAppTitle)};
   zivra::frmZivra form(platform);
