@@ -9,17 +9,24 @@ cd "$(dirname "$0")"
 mode="${1:-run}"
 build_dir="${ZIVRA_BUILD_DIR:-build}"
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang-format clang-tidy fonts-liberation fonts-dejavu-core
-          g++-mingw-w64-x86-64-posix wine64)
+# What building and running need: the compiler, Qt, fonts, Qt's Swedish texts for the standard
+# buttons and Qt's Wayland platform.
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation
+          fonts-dejavu-core qt6-translations-l10n qt6-wayland)
+# What the tests add: the test and benchmark libraries, the source checkers, the Windows
+# cross-compiler and Wine.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
+               g++-mingw-w64-x86-64-posix wine64)
 # The Windows backend's checks on real windows run on a virtual display.
 window_check_packages=(xvfb)
-packages+=("${window_check_packages[@]}")
 # Tools that the test command's checks call.
 check_packages=(python3)
 # What a screen reader sees: the accessibility bus on a virtual display, read over AT-SPI.
 accessibility_check_packages=(xvfb xdotool dbus at-spi2-core python3-pyatspi)
 check_packages+=("${accessibility_check_packages[@]}")
+# The packaging and desktop checks: the validators of the launcher entry and the metainfo,
+# weston with XWayland for the Wayland checks, and the Debian package tools.
+ship_test_packages=(desktop-file-utils appstream weston xwayland x11-utils dpkg-dev file lintian)
 
 install_missing() {
   local missing=()
@@ -43,14 +50,16 @@ build() {
 case "$mode" in
   run)
     install_missing
-    build
+    # `run` has not installed the test and benchmark libraries.
+    build -DZIVRA_TESTS=OFF -DZIVRA_BENCH=OFF
     exec "$build_dir/bin/zivra"
     ;;
   test)
-    packages+=("${check_packages[@]}")
+    packages+=("${test_packages[@]}" "${window_check_packages[@]}" "${check_packages[@]}"
+               "${ship_test_packages[@]}")
     install_missing
     # As in CI, a compiler warning fails the build.
-    build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZIVRA_TESTS=ON -DZIVRA_BENCH=ON
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300
     ;;
   *)
