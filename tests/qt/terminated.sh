@@ -9,11 +9,13 @@ for signal in TERM INT HUP; do
   rm -f "$config/VELMO Zivra.conf"
   QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$config" "$program" &
   pid=$!
-  # Wait until the program catches SIGTERM (bit 15 of the caught-signals mask), which it sets
-  # up just before its window opens.
+  # Wait until the program catches the signal about to be sent (bit N-1 of the caught-signals
+  # mask for signal N), which it sets up just before its window opens; the three are set one
+  # after the other, so each is waited for on its own.
+  number=$(kill -l "$signal")
   for _ in $(seq 100); do
     caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
-    (( (16#${caught:-0} >> 14) & 1 )) && break
+    (( (16#${caught:-0} >> (number - 1)) & 1 )) && break
     sleep 0.1
   done
   kill "-$signal" "$pid"
