@@ -12,10 +12,13 @@ for signal in TERM INT HUP; do
   # Wait until the program catches the signal about to be sent (bit N-1 of the caught-signals
   # mask for signal N), which it sets up just before its window opens; the three are set one
   # after the other, so each is waited for on its own.
+  # Until the shell's child has become the program, the mask is the shell's.
   number=$(kill -l "$signal")
   for _ in $(seq 100); do
-    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
-    (( (16#${caught:-0} >> (number - 1)) & 1 )) && break
+    if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" == "$(readlink -f "$program")" ]; then
+      caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+      (( (16#${caught:-0} >> (number - 1)) & 1 )) && break
+    fi
     sleep 0.1
   done
   kill "-$signal" "$pid"
