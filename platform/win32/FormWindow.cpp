@@ -57,9 +57,8 @@ HWND FormWindow::create(DWORD style, DWORD exStyle, HWND owner, HMENU menu) {
   return hwnd_;
 }
 
-Win32Platform::Form* FormWindow::form() {
-  auto it = platform_.forms_.find(form_);
-  return it == platform_.forms_.end() ? nullptr : it->second.get();
+OpenForm* FormWindow::form() {
+  return platform_.form(form_);
 }
 
 LRESULT FormWindow::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -86,7 +85,7 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT FormWindow::OnEraseBackground(HDC dc) {
-  const Win32Platform::Form* f = form();
+  const OpenForm* f = form();
   if (!f) return DefWindowProcW(hwnd_, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
   RECT r;
   GetClientRect(hwnd_, &r);
@@ -98,32 +97,33 @@ LRESULT FormWindow::OnPaint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd_, &ps);
   // Lines are drawn on the form itself, as they have no window of their own.
-  if (const Win32Platform::Form* f = form()) platform_.paintLines(*f, "", dc);
+  if (const OpenForm* f = form()) platform_.paintLines(*f, "", dc);
   EndPaint(hwnd_, &ps);
   return 0;
 }
 
 LRESULT FormWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
-  if (const Win32Platform::Form* f = form()) platform_.drawItem(*f, item);
+  if (const OpenForm* f = form()) platform_.drawItem(*f, item);
   return TRUE;
 }
 
 LRESULT FormWindow::OnCtlColor(HDC dc, HWND control) {
-  const Win32Platform::Form* f = form();
-  const Win32Platform::Props* p = f ? platform_.controlById(*f, GetDlgCtrlID(control)) : nullptr;
+  const OpenForm* f = form();
+  const Record* r = f ? platform_.controlById(*f, GetDlgCtrlID(control)) : nullptr;
+  const Win32Platform::Part* p = r ? Win32Platform::part(*r) : nullptr;
   if (!p || !p->brush) return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-  SetBkColor(dc, platform_.resolve(p->back));
-  SetTextColor(dc, readableOn(platform_.resolve(p->fore), platform_.resolve(p->back)));
+  SetBkColor(dc, platform_.resolve(r->back));
+  SetTextColor(dc, readableOn(platform_.resolve(r->fore), platform_.resolve(r->back)));
   return reinterpret_cast<LRESULT>(p->brush.get());
 }
 
 LRESULT FormWindow::OnCommand(WPARAM wParam, LPARAM) {
-  if (Win32Platform::Form* f = form()) platform_.onCommand(*f, LOWORD(wParam), HIWORD(wParam));
+  if (OpenForm* f = form()) platform_.onCommand(*f, LOWORD(wParam), HIWORD(wParam));
   return 0;
 }
 
 LRESULT FormWindow::OnInitMenuPopup(HMENU menu, bool windowMenu) {
-  Win32Platform::Form* f = form();
+  OpenForm* f = form();
   if (f && !windowMenu) platform_.onInitMenuPopup(*f, menu);
   return 0;
 }
@@ -131,21 +131,22 @@ LRESULT FormWindow::OnInitMenuPopup(HMENU menu, bool windowMenu) {
 LRESULT FormWindow::OnClose() {
   // The close box, Alt+F4 or any other close unloads the form; its Unload handler runs once.
   const std::string name = form_;
-  platform_.dispatch([&] { platform_.unload(Control{name}); });
+  platform_.handle([&] { platform_.unload(Control{name}); });
   return 0;
 }
 
 LRESULT FormWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
-  Win32Platform::Form* f = form();
+  OpenForm* f = form();
   if (!f) return DefWindowProcW(hwnd_, WM_ACTIVATE, wParam, lParam);
   // The focus leaves with the window and comes back to the same control.
   if (LOWORD(wParam) == WA_INACTIVE) {
     HWND focus = GetFocus();
-    if (focus && IsChild(hwnd_, focus)) f->lastFocus = focus;
+    if (focus && IsChild(hwnd_, focus)) Win32Platform::part(*f)->lastFocus = focus;
     return 0;
   }
-  if (f->lastFocus && IsWindow(f->lastFocus) && IsWindowEnabled(f->lastFocus)) {
-    SetFocus(f->lastFocus);
+  const HWND last = Win32Platform::part(*f)->lastFocus;
+  if (last && IsWindow(last) && IsWindowEnabled(last)) {
+    SetFocus(last);
     return 0;
   }
   return DefWindowProcW(hwnd_, WM_ACTIVATE, wParam, lParam);
@@ -153,13 +154,13 @@ LRESULT FormWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
 
 LRESULT FormWindow::OnWindowPosChanged(const WINDOWPOS& pos) {
   if (!(pos.flags & SWP_NOMOVE)) {
-    if (Win32Platform::Form* f = form()) platform_.onMovedBySystem(*f);
+    if (OpenForm* f = form()) platform_.onMovedBySystem(*f);
   }
   return DefWindowProcW(hwnd_, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
 }
 
 LRESULT FormWindow::OnDpiChanged(WPARAM wParam, const RECT& suggested) {
-  if (Win32Platform::Form* f = form()) platform_.onDpiChanged(*f, HIWORD(wParam), suggested);
+  if (OpenForm* f = form()) platform_.onDpiChanged(*f, HIWORD(wParam), suggested);
   return 0;
 }
 
@@ -205,19 +206,18 @@ LRESULT FrameWindow::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT FrameWindow::OnEraseBackground(HDC dc) {
-  auto it = platform_.forms_.find(form_);
-  if (it == platform_.forms_.end()) return 0;
+  const OpenForm* f = platform_.form(form_);
+  if (!f) return 0;
   RECT r;
   GetClientRect(hwnd_, &r);
-  FillRect(dc, &r, platform_.backgroundBrush(*it->second, name_));
+  FillRect(dc, &r, platform_.backgroundBrush(*f, name_));
   return 1;
 }
 
 LRESULT FrameWindow::OnPaint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd_, &ps);
-  auto it = platform_.forms_.find(form_);
-  if (it != platform_.forms_.end()) platform_.paintLines(*it->second, name_, dc);
+  if (const OpenForm* f = platform_.form(form_)) platform_.paintLines(*f, name_, dc);
   EndPaint(hwnd_, &ps);
   return 0;
 }

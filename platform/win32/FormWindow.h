@@ -45,7 +45,7 @@ class FormWindow : public NativeWindow {
 
  private:
   LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam) override;
-  Win32Platform::Form* form();
+  OpenForm* form();
 
   LRESULT OnEraseBackground(HDC dc);
   LRESULT OnPaint();

@@ -4,7 +4,7 @@
 // clang-format off
 #include "platform/Keyboard.h"
 #include "platform/Platform.h"
-#include "platform/ControlState.h"
+#include "platform/form/FormModel.h"
 #include "app/frmZivra.h"
 #include "app/appearance/Colours.h"
 #include "app/appearance/Layout.h"
