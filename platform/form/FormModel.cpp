@@ -103,52 +103,48 @@ std::optional<Control> FormModel::focus() const {
   return Control{focus_->first, focus_->second};
 }
 
-void FormModel::changed(Record& r, Change what) {
-  if (isLoaded(r.form)) redraw(r, what);
-}
-
 void FormModel::setMetric(Control c, Metric m, float twips) {
   Record& r = at(c);
   r.length(m) = twips;
   if (r.role == Record::Role::Form && (m == Metric::Left || m == Metric::Top)) r.positioned = true;
-  changed(r, Change::Geometry);
+  if (shown(r)) drawGeometry(r);
 }
 
 void FormModel::setBackColor(Control c, Colour colour) {
   Record& r = at(c);
   requireValidColour(colour);
   r.back = colour;
-  changed(r, Change::Look);
+  if (shown(r)) drawLook(r);
 }
 
 void FormModel::setText(Control c, std::string_view text) {
   Record& r = at(c);
   r.text = text;
-  changed(r, Change::Text);
+  if (shown(r)) drawText(r);
 }
 
 void FormModel::setEnabled(Control c, bool on) {
   Record& r = at(c);
   r.enabled = on;
-  changed(r, Change::Enabled);
+  if (shown(r)) drawEnabled(r);
 }
 
 void FormModel::setChecked(Control c, bool on) {
   Record& r = at(c);
   r.checked = on;
-  changed(r, Change::Checked);
+  if (shown(r)) drawChecked(r);
 }
 
 void FormModel::setFontSize(Control c, double points) {
   Record& r = at(c);
   r.font = points;
-  changed(r, Change::Font);
+  if (shown(r)) drawFont(r);
 }
 
 void FormModel::setFocus(Control c) {
   Record& r = at(c);
   focus_ = RecordId{r.name, r.index};
-  changed(r, Change::Focus);
+  if (shown(r)) drawFocus(r);
 }
 
 OpenForm& FormModel::create(const FormDef& def, FormEvents& events, bool modal) {

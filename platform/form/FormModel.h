@@ -62,9 +62,6 @@ class FormModel : public Platform {
   void showModal(const FormDef& form, FormEvents& events) override;
 
  protected:
-  // What changed on a record, for the backend to draw.
-  enum class Change { Geometry, Look, Text, Enabled, Checked, Font, Focus };
-
   FormModel() = default;
   ~FormModel() override = default;
 
@@ -113,8 +110,15 @@ class FormModel : public Platform {
   virtual void buildMenu(OpenForm& /*form*/, Record& /*item*/, const MenuDef& /*def*/) {}
   // Every record of the form is built: the tab order is there to be applied.
   virtual void formBuilt(OpenForm& /*form*/) {}
-  // A property of a record on a loaded form changed.
-  virtual void redraw(Record& /*record*/, Change /*what*/) {}
+  // A property of a record on a loaded form changed: lengths, background, text or caption,
+  // enabled state, check mark, font size; or the control was given the focus.
+  virtual void drawGeometry(const Record& /*record*/) {}
+  virtual void drawLook(const Record& /*record*/) {}
+  virtual void drawText(const Record& /*record*/) {}
+  virtual void drawEnabled(const Record& /*record*/) {}
+  virtual void drawChecked(const Record& /*record*/) {}
+  virtual void drawFont(const Record& /*record*/) {}
+  virtual void drawFocus(const Record& /*record*/) {}
   // The form leaves the stack: its windows go. Its records lose their native parts next.
   virtual void closeForm(OpenForm& /*form*/) {}
   // A form's own native part may be still in use (a window procedure that is running); the
@@ -128,7 +132,8 @@ class FormModel : public Platform {
   virtual void handle(const std::function<void()>& handler) { handler(); }
 
  private:
-  void changed(Record& r, Change what);
+  // Whether the record's form is loaded, so that its change is drawn.
+  bool shown(const Record& r) const { return isLoaded(r.form); }
 
   // Records never move and are never erased: the map is node-based, and a form made again
   // reuses its records' nodes.

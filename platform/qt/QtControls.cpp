@@ -12,13 +12,10 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/Units.h"
 
 namespace zivra {
 namespace {
-
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 Qt::Alignment alignment(TextAlign align) {
   switch (align) {
@@ -114,10 +111,10 @@ void QtPlatform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
   w->setObjectName(objectName(c));
   describeForScreenReaders(w, d);
   if (d.kind != ControlKind::Frame) w->setEnabled(d.enabled);
-  applyText(r);
-  applyFont(r);
-  applyLook(r);
-  applyGeometry(r);
+  drawText(r);
+  drawFont(r);
+  drawLook(r);
+  drawGeometry(r);
   w->setVisible(d.visible);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/Startup.h"
+#include "platform/qt/Units.h"
 
 #ifdef ZIVRA_HAVE_LINUX_REGISTRY
 #include "platform/linux/LinuxRegistry.h"
@@ -27,14 +28,6 @@
 
 namespace zivra {
 namespace {
-
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-int pixels(double twips, double twipsPerPixel) {
-  return static_cast<int>(std::lround(twips / twipsPerPixel));
-}
 
 // Where no registry is available: every key is missing.
 class MissingRegistry : public Registry {
@@ -180,8 +173,8 @@ void QtPlatform::buildForm(OpenForm& f) {
   p->widget = window;
   if (!p->icon.isNull()) window->setWindowIcon(p->icon);
   f.record->native = std::move(p);
-  applyFormGeometry(*f.record);
-  applyLook(*f.record);
+  drawFormGeometry(*f.record);
+  drawLook(*f.record);
 }
 
 void QtPlatform::formBuilt(OpenForm& f) {

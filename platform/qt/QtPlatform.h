@@ -86,7 +86,13 @@ class QtPlatform : public FormModel {
   void buildControl(OpenForm& form, Record& control, const ControlDef& def) override;
   void buildMenu(OpenForm& form, Record& item, const MenuDef& def) override;
   void formBuilt(OpenForm& form) override;
-  void redraw(Record& record, Change what) override;
+  void drawGeometry(const Record& r) override;
+  void drawLook(const Record& r) override;
+  void drawText(const Record& r) override;
+  void drawEnabled(const Record& r) override;
+  void drawChecked(const Record& r) override;
+  void drawFont(const Record& r) override;
+  void drawFocus(const Record& r) override;
   void closeForm(OpenForm& form) override;
   void runModal(OpenForm& form) override;
   void modalEnded(const FormDef& def) override;
@@ -117,12 +123,7 @@ class QtPlatform : public FormModel {
   int showDialog(QDialog& dialog);
 
   void prepareToShow(OpenForm& form);
-  void applyGeometry(const Record& r) const;
-  void applyFormGeometry(const Record& r) const;
-  void applyLook(const Record& r) const;
-  void applyFont(const Record& r) const;
-  void applyText(const Record& r) const;
-  void applyEnabled(const Record& r);
+  void drawFormGeometry(const Record& r) const;
   bool keyPress(const std::string& form, QKeyEvent* event);
   void movedBySystem(const std::string& form, QPoint framePos);
   int clientBorderX() const;

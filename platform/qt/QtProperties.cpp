@@ -13,17 +13,10 @@
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/Look.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/Units.h"
 
 namespace zivra {
 namespace {
-
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-int pixels(double twips, double twipsPerPixel) {
-  return static_cast<int>(std::lround(twips / twipsPerPixel));
-}
 
 // Controls without a font of their own take the forms' default font.
 constexpr std::string_view kDefaultFace = "MS Sans Serif";
@@ -40,29 +33,21 @@ int QtPlatform::clientBorderY() const {
   return 2 * frame.border + frame.caption;
 }
 
-void QtPlatform::redraw(Record& r, Change what) {
-  switch (what) {
-    case Change::Geometry: applyGeometry(r); break;
-    case Change::Look: applyLook(r); break;
-    case Change::Text: applyText(r); break;
-    case Change::Enabled: applyEnabled(r); break;
-    case Change::Font: applyFont(r); break;
-    case Change::Checked:
-      if (Part* p = part(r); p && p->action) {
-        // Only an item that has ever been checked shows the room for a check mark.
-        if (r.checked) p->action->setCheckable(true);
-        p->action->setChecked(r.checked);
-      }
-      break;
-    case Change::Focus:
-      if (QWidget* w = widget(r)) w->setFocus(Qt::OtherFocusReason);
-      // The focus has moved on: a key disabled while it held it can go now.
-      focusHold_.release();
-      break;
+void QtPlatform::drawChecked(const Record& r) {
+  if (Part* p = part(r); p && p->action) {
+    // Only an item that has ever been checked shows the room for a check mark.
+    if (r.checked) p->action->setCheckable(true);
+    p->action->setChecked(r.checked);
   }
 }
 
-void QtPlatform::applyFormGeometry(const Record& r) const {
+void QtPlatform::drawFocus(const Record& r) {
+  if (QWidget* w = widget(r)) w->setFocus(Qt::OtherFocusReason);
+  // The focus has moved on: a key disabled while it held it can go now.
+  focusHold_.release();
+}
+
+void QtPlatform::drawFormGeometry(const Record& r) const {
   const OpenForm* f = form(r.form);
   const Window* w = f ? part(*f) : nullptr;
   if (!w || !w->window) return;
@@ -90,8 +75,8 @@ void QtPlatform::applyFormGeometry(const Record& r) const {
   w->window->move(x, y);
 }
 
-void QtPlatform::applyGeometry(const Record& r) const {
-  if (r.role == Record::Role::Form) return applyFormGeometry(r);
+void QtPlatform::drawGeometry(const Record& r) {
+  if (r.role == Record::Role::Form) return drawFormGeometry(r);
   QWidget* w = widget(r);
   if (!w) return;
   const double t = twipsPerPixelY();
@@ -113,7 +98,7 @@ void QtPlatform::applyGeometry(const Record& r) const {
   w->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
-void QtPlatform::applyLook(const Record& r) const {
+void QtPlatform::drawLook(const Record& r) {
   const QPalette palette = QApplication::palette();
   const QColor back = resolveColour(r.back, palette);
   // Text keeps its own colour where it can be read on the background actually shown.
@@ -129,7 +114,7 @@ void QtPlatform::applyLook(const Record& r) const {
   } else if (r.role == Record::Role::Control && r.kind == ControlKind::TextBox) {
     w->setStyleSheet(textBoxStyleSheet(back, fore, palette));
   } else if (r.role == Record::Role::Control && r.kind == ControlKind::Line) {
-    applyGeometry(r);
+    drawGeometry(r);
   } else {
     QPalette own = w->palette();
     own.setColor(QPalette::Window, back);
@@ -139,7 +124,7 @@ void QtPlatform::applyLook(const Record& r) const {
   }
 }
 
-void QtPlatform::applyFont(const Record& r) const {
+void QtPlatform::drawFont(const Record& r) {
   QWidget* w = widget(r);
   if (!w || r.role != Record::Role::Control) return;
   if (r.font > 0) {
@@ -149,7 +134,7 @@ void QtPlatform::applyFont(const Record& r) const {
   }
 }
 
-void QtPlatform::applyText(const Record& r) const {
+void QtPlatform::drawText(const Record& r) {
   const Part* p = part(r);
   if (!p) return;
   const QString shown = qs(r.text);
@@ -172,7 +157,7 @@ void QtPlatform::applyText(const Record& r) const {
   }
 }
 
-void QtPlatform::applyEnabled(const Record& r) {
+void QtPlatform::drawEnabled(const Record& r) {
   const Part* p = part(r);
   if (!p) return;
   if (r.role == Record::Role::Menu) {
@@ -203,7 +188,7 @@ void QtPlatform::copyIcon(Control from, Control to) {
     const float t = twipsPerPixelY();
     r.width = kIconSize * t;
     r.height = kIconSize * t;
-    applyGeometry(r);
+    drawGeometry(r);
   }
 }
 

@@ -13,13 +13,10 @@
 
 #include "platform/qt/Look.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/Units.h"
 
 namespace zivra {
 namespace {
-
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QString settingsKey(std::string_view section, std::string_view key) {
   return qs(section) + QLatin1Char('/') + qs(key);

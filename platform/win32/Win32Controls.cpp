@@ -73,9 +73,9 @@ void Win32Platform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
   auto p = std::make_unique<Part>();
   p->hwnd = hwnd;
   r.native = std::move(p);
-  applyFont(r);
-  applyLook(r);
-  applyGeometry(r);
+  drawFont(r);
+  drawLook(r);
+  drawGeometry(r);
 }
 
 void Win32Platform::buildMenu(OpenForm& f, Record& r, const MenuDef& m) {

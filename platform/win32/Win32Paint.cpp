@@ -22,9 +22,9 @@ void Win32Platform::refreshAll() {
     std::vector<Record*> records{f->record};
     records.insert(records.end(), f->controls.begin(), f->controls.end());
     for (Record* r : records) {
-      applyFont(*r);
-      applyLook(*r);
-      applyGeometry(*r);
+      drawFont(*r);
+      drawLook(*r);
+      drawGeometry(*r);
     }
     if (HWND w = window(name)) {
       RedrawWindow(w, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);

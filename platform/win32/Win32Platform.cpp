@@ -122,8 +122,8 @@ void Win32Platform::buildForm(OpenForm& f) {
     SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(p->smallIcon));
   }
   f.record->native = std::move(p);
-  applyLook(*f.record);
-  applyFormGeometry(*f.record);
+  drawLook(*f.record);
+  drawFormGeometry(*f.record);
 }
 
 void Win32Platform::formBuilt(OpenForm& f) {
@@ -175,7 +175,7 @@ void Win32Platform::runModal(OpenForm& f) {
     r.left = static_cast<float>(x) * t;
     r.top = static_cast<float>(y) * t;
     r.positioned = true;
-    applyFormGeometry(r);
+    drawFormGeometry(r);
   }
   // Modal: every other form takes no input until this one is unloaded.
   for (const std::string& other : order()) {

@@ -66,7 +66,13 @@ class Win32Platform : public FormModel {
   void buildControl(OpenForm& form, Record& control, const ControlDef& def) override;
   void buildMenu(OpenForm& form, Record& item, const MenuDef& def) override;
   void formBuilt(OpenForm& form) override;
-  void redraw(Record& record, Change what) override;
+  void drawGeometry(const Record& r) override;
+  void drawLook(const Record& r) override;
+  void drawText(const Record& r) override;
+  void drawEnabled(const Record& r) override;
+  void drawChecked(const Record& r) override;
+  void drawFont(const Record& r) override;
+  void drawFocus(const Record& r) override;
   void closeForm(OpenForm& form) override;
   void retire(std::unique_ptr<OpenForm> form) override { closed_.push_back(std::move(form)); }
   void runModal(OpenForm& form) override;
@@ -120,12 +126,7 @@ class Win32Platform : public FormModel {
   // Drawing, from the window procedures.
   int pixels(double twips) const;
   COLORREF resolve(Colour colour) const;
-  void applyGeometry(const Record& r) const;
-  void applyFormGeometry(const Record& r) const;
-  void applyLook(const Record& r) const;
-  void applyFont(const Record& r) const;
-  void applyText(const Record& r) const;
-  void applyEnabled(const Record& r) const;
+  void drawFormGeometry(const Record& r) const;
   void refreshAll();
   const Record* controlById(const OpenForm& form, int id) const;
   void drawItem(const OpenForm& form, const DRAWITEMSTRUCT& item) const;

@@ -35,34 +35,25 @@ COLORREF Win32Platform::resolve(Colour colour) const {
   return static_cast<COLORREF>(colour & 0xFFFFFF);
 }
 
-void Win32Platform::redraw(Record& r, Change what) {
-  Part* p = part(r);
-  if (!p) return;
-  switch (what) {
-    case Change::Geometry: applyGeometry(r); break;
-    case Change::Look: applyLook(r); break;
-    case Change::Text: applyText(r); break;
-    case Change::Enabled: applyEnabled(r); break;
-    case Change::Font: applyFont(r); break;
-    case Change::Checked:
-      if (r.role == Record::Role::Menu) {
-        CheckMenuItem(p->parentMenu, p->menuPosition,
-                      MF_BYPOSITION | (r.checked ? MF_CHECKED : MF_UNCHECKED));
-      }
-      break;
-    case Change::Focus:
-      if (!p->hwnd) break;
-      if (OpenForm* f = form(r.form)) part(*f)->lastFocus = p->hwnd;
-      SetFocus(p->hwnd);
-      break;
+void Win32Platform::drawChecked(const Record& r) {
+  if (const Part* p = part(r); p && r.role == Record::Role::Menu) {
+    CheckMenuItem(p->parentMenu, p->menuPosition,
+                  MF_BYPOSITION | (r.checked ? MF_CHECKED : MF_UNCHECKED));
   }
+}
+
+void Win32Platform::drawFocus(const Record& r) {
+  const HWND hwnd = hwndOf(r);
+  if (!hwnd) return;
+  if (OpenForm* f = form(r.form)) part(*f)->lastFocus = hwnd;
+  SetFocus(hwnd);
 }
 
 // The outer size that the layout sets counts a one-pixel border, a caption and a menu bar of
 // the heights that frameMetrics reports; the real frame of a tool window is thicker. The
 // window is sized so that its client area is what the layout counted, and so holds exactly
 // the laid-out controls.
-void Win32Platform::applyFormGeometry(const Record& r) const {
+void Win32Platform::drawFormGeometry(const Record& r) const {
   const Part* p = part(r);
   if (!p || !p->hwnd) return;
   const bool hasMenu = GetMenu(p->hwnd) != nullptr;
@@ -99,8 +90,8 @@ void Win32Platform::applyFormGeometry(const Record& r) const {
   SetWindowPos(p->hwnd, nullptr, left, top, width, height, flags);
 }
 
-void Win32Platform::applyGeometry(const Record& r) const {
-  if (r.role == Record::Role::Form) return applyFormGeometry(r);
+void Win32Platform::drawGeometry(const Record& r) {
+  if (r.role == Record::Role::Form) return drawFormGeometry(r);
   if (r.role != Record::Role::Control) return;
   if (r.kind == ControlKind::Line) {
     // A line has no window: its container draws it.
@@ -120,15 +111,15 @@ void Win32Platform::applyGeometry(const Record& r) const {
   MoveWindow(hwnd, left, top, std::max(0, right - left), std::max(0, bottom - top), TRUE);
 }
 
-void Win32Platform::applyLook(const Record& r) const {
+void Win32Platform::drawLook(const Record& r) {
   Part* p = part(r);
   if (!p) return;
   p->brush.reset(CreateSolidBrush(resolve(r.back)));
-  if (r.role == Record::Role::Control && r.kind == ControlKind::Line) return applyGeometry(r);
+  if (r.role == Record::Role::Control && r.kind == ControlKind::Line) return drawGeometry(r);
   if (p->hwnd) InvalidateRect(p->hwnd, nullptr, TRUE);
 }
 
-void Win32Platform::applyFont(const Record& r) const {
+void Win32Platform::drawFont(const Record& r) {
   Part* p = part(r);
   if (r.role != Record::Role::Control || !p || !p->hwnd) return;
   const bool own = r.font > 0;
@@ -144,8 +135,9 @@ void Win32Platform::applyFont(const Record& r) const {
   InvalidateRect(p->hwnd, nullptr, TRUE);
 }
 
-void Win32Platform::applyText(const Record& r) const {
+void Win32Platform::drawText(const Record& r) {
   const Part* p = part(r);
+  if (!p) return;
   const std::wstring shown = widen(r.text);
   switch (r.role) {
     case Record::Role::Form:
@@ -170,8 +162,9 @@ void Win32Platform::applyText(const Record& r) const {
   }
 }
 
-void Win32Platform::applyEnabled(const Record& r) const {
+void Win32Platform::drawEnabled(const Record& r) {
   const Part* p = part(r);
+  if (!p) return;
   if (r.role == Record::Role::Menu) {
     EnableMenuItem(p->parentMenu, p->menuPosition,
                    MF_BYPOSITION | (r.enabled ? MF_ENABLED : MF_GRAYED));
@@ -204,7 +197,7 @@ void Win32Platform::copyIcon(Control from, Control to) {
     const float t = twipsPerPixelY();
     r.width = kIconSize * t;
     r.height = kIconSize * t;
-    applyGeometry(r);
+    drawGeometry(r);
   }
 }
 
