@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Key-to-paint latency and CPU per key in the real Qt window, at 16 and at 48 points: each
+# run types 10,000 keys of the engine benchmarks' mix through XTest, one key after the repaint
+# of the one before; runs at the two sizes alternate.
+#
+#   bash bench/keys.sh [--runs N] [--keys N]
+#
+# Its setup installs Xvfb, openbox and the XTest headers and builds zivra_key_latency in build/
+# (ZIVRA_BUILD_DIR). Without DISPLAY, or with ZIVRA_BENCH_OWN_DISPLAY=1, it runs on its own
+# Xvfb with openbox.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+build_dir="${ZIVRA_BUILD_DIR:-build}"
+runs=3
+keys=10000
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --keys) keys=$2; shift 2 ;;
+    *) echo "usage: bash bench/keys.sh [--runs N] [--keys N]" >&2; exit 2 ;;
+  esac
+done
+
+bench_packages=(xvfb openbox libxtst-dev)
+missing=()
+for p in "${bench_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
+fi
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build_dir" --target zivra_key_latency >/dev/null
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ] || [ "${ZIVRA_BENCH_OWN_DISPLAY:-0}" = 1 ]; then
+  exec 3> "$work/displayfd"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$work/displayfd")"
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+fi
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
+echo "| points | run | keys | repainted | p50 µs | p99 µs | max µs | CPU µs per key |"
+echo "|---|---|---|---|---|---|---|---|"
+for run in $(seq "$runs"); do
+  for points in 16 48; do
+    read -r p k painted p50 p99 max cpu < <("$build_dir/bin/zivra_key_latency" --keys "$keys" --points "$points")
+    echo "| $p | $run | $k | $painted | $p50 | $p99 | $max | $cpu |"
+  done
+done
