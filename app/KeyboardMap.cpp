@@ -11,9 +11,11 @@ enum class ShiftRule {
   Any,       // the Shift state is not looked at
   None,      // no modifier at all
   ShiftBit,  // the Shift bit set, whatever Ctrl and Alt are
+  CtrlOnly,  // Ctrl and no other modifier
 };
 
 constexpr int kClose = -1;
+constexpr int kCopy = -2;
 
 struct Row {
   int first, last;  // key codes
@@ -23,7 +25,7 @@ struct Row {
 
 // On the Swedish layout Shift+0 types "=", Shift+7 "/", and the key left of Enter "*" with
 // Shift; "+" and "-" need no Shift.
-constexpr std::array<Row, 18> kRows{{
+constexpr std::array<Row, 19> kRows{{
     {vk::kEscape, vk::kEscape, ShiftRule::Any, kClose},
     {vk::kBack, vk::kBack, ShiftRule::Any, kKeyBackspace},
     {vk::k0, vk::k9, ShiftRule::None, 0},                           // main-row digits
@@ -42,6 +44,8 @@ constexpr std::array<Row, 18> kRows{{
     {vk::kDivide, vk::kDivide, ShiftRule::Any, kKeyDivide},         // keypad "/"
     {vk::kDelete, vk::kDelete, ShiftRule::Any, kKeyClear},
     {vk::kC, vk::kC, ShiftRule::Any, kKeyClear},
+    // Ctrl+Insert copies; Ctrl+C clears, as the letter C does with any modifier.
+    {vk::kInsert, vk::kInsert, ShiftRule::CtrlOnly, kCopy},
 }};
 
 constexpr bool matches(ShiftRule rule, int shift) {
@@ -49,6 +53,7 @@ constexpr bool matches(ShiftRule rule, int shift) {
     case ShiftRule::Any: return true;
     case ShiftRule::None: return shift == 0;
     case ShiftRule::ShiftBit: return (shift & kShiftBit) != 0;
+    case ShiftRule::CtrlOnly: return shift == kCtrlBit;
   }
   return false;
 }
@@ -59,6 +64,7 @@ std::optional<KeyPress> mapKey(int keyCode, int shift) {
   for (const Row& row : kRows) {
     if (keyCode < row.first || keyCode > row.last || !matches(row.rule, shift)) continue;
     if (row.key == kClose) return KeyPress{KeyPress::Kind::Close};
+    if (row.key == kCopy) return KeyPress{KeyPress::Kind::Copy};
     return KeyPress{KeyPress::Kind::Key, row.key + (keyCode - row.first)};
   }
   return std::nullopt;

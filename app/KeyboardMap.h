@@ -9,7 +9,8 @@
 namespace zivra {
 
 struct KeyPress {
-  enum class Kind { Key, Close } kind;
+  // Copy: puts the main display's text on the clipboard (Ctrl+Insert).
+  enum class Kind { Key, Close, Copy } kind;
   int index = -1;  // the key for Kind::Key
   friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };

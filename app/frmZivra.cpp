@@ -124,6 +124,10 @@ void frmZivra::KeyDown(int keyCode, int shift) {
   if (press && press->kind == KeyPress::Kind::Key) comSiffra_Click(press->index);
   // The key itself goes on to the focused key, so Enter or Space then works "=" (or "0").
   platform_.setFocus(key(platform_.enabled(key(kKeyEquals)) ? kKeyEquals : 0));
+  // Copying is no key of the calculator's: the focus moves all the same, as for any key.
+  if (press && press->kind == KeyPress::Kind::Copy) {
+    platform_.copyToClipboard(platform_.text(kTxtZivra));
+  }
   if (press && press->kind == KeyPress::Kind::Close) Avsluta();
 }
 

@@ -9,6 +9,8 @@ namespace zivra {
 namespace {
 
 constexpr FontDef kArialKey{"Arial", 15.75};
+// Both displays copy their text from a context menu.
+constexpr std::string_view kCopyCaption = "&Kopiera";
 
 constexpr std::array<ControlDef, 4> kDisplays{{
     // The frames are disabled, which keeps the focus, the caret and typing out of both
@@ -32,7 +34,8 @@ constexpr std::array<ControlDef, 4> kDisplays{{
      .fore = kSysWindowText,
      .align = TextAlign::Right,
      .accessibleName = kDisplayName,
-     .accessibleDescription = kDisplayDescription},
+     .accessibleDescription = kDisplayDescription,
+     .copyMenu = kCopyCaption},
     {.kind = ControlKind::Frame,
      .name = kFraResultat.name,
      .left = 120,
@@ -50,7 +53,8 @@ constexpr std::array<ControlDef, 4> kDisplays{{
      .back = kSysMenu,
      .fore = kSysWindowText,
      .align = TextAlign::Left,
-     .accessibleName = kStripName},
+     .accessibleName = kStripName,
+     .copyMenu = kCopyCaption},
 }};
 
 constexpr std::array<ControlDef, kKeyCount + kDisplays.size() + 1> makeControls() {

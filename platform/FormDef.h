@@ -63,6 +63,9 @@ struct ControlDef {
   // what it does.
   std::string_view accessibleName;
   std::string_view accessibleDescription;
+  // A text box: the caption of its context-menu item that copies its text ("&" marks the
+  // access letter); empty: no such menu.
+  std::string_view copyMenu;
 };
 
 // One menu item; a top-level menu has an empty parent.

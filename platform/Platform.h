@@ -105,6 +105,8 @@ class Platform {
   virtual float twipsPerPixelY() const = 0;
   virtual FrameMetrics frameMetrics() const = 0;
   virtual std::string decimalSeparator() const = 0;
+  // Puts the text on the clipboard, as plain text, exactly as given.
+  virtual void copyToClipboard(std::string_view text) = 0;
 
   // The colour dialog, opened with a start colour; returns the chosen colour, or the start
   // colour unchanged when the user cancels. Throws PlatformError when it cannot be shown.

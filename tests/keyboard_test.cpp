@@ -13,7 +13,7 @@ constexpr int kShift = kShiftBit, kCtrl = kCtrlBit, kAlt = kAltBit;
 
 struct MapRow {
   int code, shift;
-  int key;  // -1 ignored, -2 close
+  int key;  // -1 ignored, -2 close, -3 copy
 };
 
 constexpr MapRow kMap[] = {
@@ -57,6 +57,11 @@ constexpr MapRow kMap[] = {
     {32, 0, -1},
     {65, 0, -1},
     {108, 0, -1},
+    {45, kCtrl, -3},
+    {45, 0, -1},
+    {45, kShift, -1},
+    {45, kCtrl | kShift, -1},
+    {45, kCtrl | kAlt, -1},
 };
 
 TEST(KeyboardMap, MapsCodeAndShiftState) {
@@ -68,6 +73,9 @@ TEST(KeyboardMap, MapsCodeAndShiftState) {
     } else if (row.key == -2) {
       ASSERT_TRUE(press.has_value());
       EXPECT_EQ(press->kind, KeyPress::Kind::Close);
+    } else if (row.key == -3) {
+      ASSERT_TRUE(press.has_value());
+      EXPECT_EQ(press->kind, KeyPress::Kind::Copy);
     } else {
       ASSERT_TRUE(press.has_value());
       EXPECT_EQ(*press, (KeyPress{KeyPress::Kind::Key, row.key}));
@@ -164,6 +172,41 @@ TEST_F(Keyboard, EscMovesTheFocusThenClosesAndSaves) {
   EXPECT_EQ(calc.focusedKey(), kKeyEquals);
   EXPECT_EQ(calc.platform.commits(), 1);
   EXPECT_EQ(calc.platform.settings().count("VELMO Zivra/Licenser/TStrl"), 1u);
+}
+
+}  // namespace
+}  // namespace zivra::test
+
+namespace zivra::test {
+namespace {
+
+TEST(CopyKey, CtrlInsertCopiesTheDisplayExactlyAndMovesTheFocus) {
+  Calculator calc(".");
+  calc.keys("1 / 8 =");
+  calc.platform.setFocus(key(3));
+  calc.platform.keyDown(vk::kInsert, kCtrlBit);
+  EXPECT_EQ(calc.platform.clipboard(), "0.125");
+  EXPECT_EQ(calc.display(), "0.125");
+  EXPECT_EQ(calc.strip(), "1/8=0.125");
+  EXPECT_EQ(calc.focusedKey(), 0);  // "=" is disabled after "="
+  calc.keys("5 , 2");
+  calc.platform.keyDown(vk::kInsert, kCtrlBit);
+  EXPECT_EQ(calc.platform.clipboard(), "5,2");  // the entry, as typed
+  EXPECT_EQ(calc.focusedKey(), kKeyEquals);
+}
+
+TEST(CopyKey, ErrorIsCopiedAndCtrlCStillClears) {
+  Calculator calc;
+  calc.keys("1 / 0 =");
+  calc.platform.keyDown(vk::kInsert, kCtrlBit);
+  EXPECT_EQ(calc.platform.clipboard(), "Error");
+  calc.platform.keyDown(vk::kC, kCtrlBit);
+  EXPECT_EQ(calc.display(), "");
+  EXPECT_EQ(calc.strip(), "");
+  EXPECT_EQ(calc.platform.clipboard(), "Error");
+  // An empty display copies as empty.
+  calc.platform.keyDown(vk::kInsert, kCtrlBit);
+  EXPECT_EQ(calc.platform.clipboard(), "");
 }
 
 }  // namespace

@@ -67,4 +67,10 @@ elif ! xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
   echo "windows: the window checks failed"
   failed=$((failed + 1))
 fi
+# Copying and screen readers, on a virtual display as well.
+if command -v xvfb-run >/dev/null && ! xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    "$wine" "$build_dir/bin/win32_access_test.exe" 2>/dev/null | tr -d '\r'; then
+  echo "windows: the access checks failed"
+  failed=$((failed + 1))
+fi
 [ "$failed" -eq 0 ]

@@ -46,6 +46,7 @@ class MemoryPlatform : public FormModel {
   void closeBox(std::string_view form) { unload(Control{form}); }
 
   int beeps() const { return beeps_; }
+  const std::string& clipboard() const { return clipboard_; }
   const std::vector<Message>& messages() const { return messages_; }
   const std::vector<std::string>& startedPrograms() const { return started_; }
   bool isTopmost(std::string_view form) const { return topmost_.contains(std::string(form)); }
@@ -84,6 +85,7 @@ class MemoryPlatform : public FormModel {
   float twipsPerPixelY() const override { return screen_.twipsPerPixel; }
   FrameMetrics frameMetrics() const override { return screen_.frame; }
   std::string decimalSeparator() const override { return separator_; }
+  void copyToClipboard(std::string_view text) override { clipboard_ = text; }
   Colour chooseColour(Colour start, ColourDialogFlags flags) override;
   std::string getSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view fallback) override;
@@ -120,6 +122,7 @@ class MemoryPlatform : public FormModel {
   std::vector<std::string> started_;
   int beeps_ = 0;
   int commits_ = 0;
+  std::string clipboard_;
 };
 
 }  // namespace zivra

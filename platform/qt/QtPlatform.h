@@ -63,6 +63,7 @@ class QtPlatform : public FormModel {
   float twipsPerPixelY() const override;
   FrameMetrics frameMetrics() const override;
   std::string decimalSeparator() const override;
+  void copyToClipboard(std::string_view text) override;
   Colour chooseColour(Colour start, ColourDialogFlags flags) override;
   std::string getSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view fallback) override;

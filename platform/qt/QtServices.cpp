@@ -1,6 +1,7 @@
 // The window system's services: message boxes, the beep, the colour dialog, screen metrics,
 // the locale, the per-user settings, the registry and starting programs.
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFileInfo>
 #include <QLocale>
@@ -40,6 +41,10 @@ int QtPlatform::showDialog(QDialog& dialog) {
   const int result = runDialog(dialog);
   std::erase_if(dialogs_, [&](const QPointer<QDialog>& d) { return !d || d == &dialog; });
   return result;
+}
+
+void QtPlatform::copyToClipboard(std::string_view text) {
+  QGuiApplication::clipboard()->setText(qs(text));
 }
 
 void QtPlatform::beep() {

@@ -73,6 +73,7 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: return OnCommand(wParam, lParam);
     case WM_INITMENUPOPUP:
       return OnInitMenuPopup(reinterpret_cast<HMENU>(wParam), HIWORD(lParam) != 0);
+    case WM_CONTEXTMENU: return OnContextMenu(wParam, lParam);
     case WM_CLOSE: return OnClose();
     case WM_ACTIVATE: return OnActivate(wParam, lParam);
     case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(*reinterpret_cast<WINDOWPOS*>(lParam));
@@ -126,6 +127,14 @@ LRESULT FormWindow::OnInitMenuPopup(HMENU menu, bool windowMenu) {
   OpenForm* f = form();
   if (f && !windowMenu) platform_.onInitMenuPopup(*f, menu);
   return 0;
+}
+
+LRESULT FormWindow::OnContextMenu(WPARAM wParam, LPARAM lParam) {
+  // A right-click over a display, wherever it sits: the frames pass it on to the form.
+  OpenForm* f = form();
+  const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  if (f && platform_.onContextMenu(*f, at)) return 0;
+  return DefWindowProcW(hwnd_, WM_CONTEXTMENU, wParam, lParam);
 }
 
 LRESULT FormWindow::OnClose() {

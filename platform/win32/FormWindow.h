@@ -53,6 +53,7 @@ class FormWindow : public NativeWindow {
   LRESULT OnCtlColor(HDC dc, HWND control);
   LRESULT OnCommand(WPARAM wParam, LPARAM lParam);
   LRESULT OnInitMenuPopup(HMENU menu, bool windowMenu);
+  LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
   LRESULT OnClose();
   LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
   LRESULT OnWindowPosChanged(const WINDOWPOS& pos);

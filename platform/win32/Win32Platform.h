@@ -17,6 +17,7 @@
 
 #include "platform/Platform.h"
 #include "platform/form/FormModel.h"
+#include "platform/win32/FocusHold.h"
 #include "platform/win32/Gdi.h"
 
 namespace zivra {
@@ -50,6 +51,7 @@ class Win32Platform : public FormModel {
   float twipsPerPixelY() const override;
   FrameMetrics frameMetrics() const override;
   std::string decimalSeparator() const override;
+  void copyToClipboard(std::string_view text) override;
   Colour chooseColour(Colour start, ColourDialogFlags flags) override;
   std::string getSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view fallback) override;
@@ -134,6 +136,12 @@ class Win32Platform : public FormModel {
   HBRUSH backgroundBrush(const OpenForm& form, std::string_view control) const;
 
   // Events from the window procedures.
+  // A right-click at this screen point: the copy menu of the display there; false when there
+  // is none, so that the window system goes on as usual.
+  bool onContextMenu(OpenForm& form, POINT screen);
+  // The text box with a copy menu under this screen point, inside the form's client area,
+  // and the caption of its copy item.
+  std::pair<const Record*, std::string_view> copyTarget(const OpenForm& form, POINT screen) const;
   void onCommand(OpenForm& form, int id, int notification);
   void onInitMenuPopup(OpenForm& form, HMENU menu);
   void onMovedBySystem(OpenForm& form);
@@ -148,6 +156,9 @@ class Win32Platform : public FormModel {
   int loopDepth_ = 0;
   std::exception_ptr failure_;
   bool saveFailed_ = false;
+  // Disabling the focused key waits while a key press is handled (drawing state: applyEnabled
+  // is const).
+  mutable FocusHold focusHold_;
   struct WindowCloser {
     void operator()(HWND w) const { DestroyWindow(w); }
   };
