@@ -37,10 +37,10 @@ struct ValueRow {
   const char* name;
   std::optional<MemoryRegistry::Value> stored;  // none: the key exists without the value
   bool result;
-  std::string keyVal;  // what keyVal holds afterwards; it holds "vorher" on entry
+  std::string keyVal;  // what keyVal holds afterwards; it holds "before" on entry
 };
 
-const std::string kBefore = "vorher";
+const std::string kBefore = "before";
 
 const ValueRow kValueRows[] = {
     {"TextWithTerminatingZero", bytes(kRegSz, std::string("abc\0", 4)), true, "abc"},
@@ -74,10 +74,10 @@ TEST_P(GetKeyValueRows, GivesTheTextAndClosesTheKey) {
   const ValueRow& row = GetParam();
   MemoryRegistry reg;
   reg.addKey(kHkeyLocalMachine, "SOFTWARE\\Test");
-  if (row.stored) reg.setValue(kHkeyLocalMachine, "SOFTWARE\\Test", "Wert", *row.stored);
+  if (row.stored) reg.setValue(kHkeyLocalMachine, "SOFTWARE\\Test", "Value", *row.stored);
 
   std::string keyVal = kBefore;
-  EXPECT_EQ(GetKeyValue(reg, kHkeyLocalMachine, "SOFTWARE\\Test", "Wert", keyVal), row.result);
+  EXPECT_EQ(GetKeyValue(reg, kHkeyLocalMachine, "SOFTWARE\\Test", "Value", keyVal), row.result);
   EXPECT_EQ(keyVal, row.keyVal);
   // The key that was opened is the one closed, once, whatever the outcome.
   ASSERT_EQ(reg.closed().size(), 1u);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Values, GetKeyValueRows, testing::ValuesIn(kValueRows),
 TEST(GetKeyValue, MissingKeyFailsAndClosesHandleZero) {
   MemoryRegistry reg;
   std::string keyVal = kBefore;
-  EXPECT_FALSE(GetKeyValue(reg, kHkeyLocalMachine, "SOFTWARE\\Nirgends", "Wert", keyVal));
+  EXPECT_FALSE(GetKeyValue(reg, kHkeyLocalMachine, "SOFTWARE\\Nowhere", "Value", keyVal));
   EXPECT_EQ(keyVal, "");
   ASSERT_EQ(reg.closed().size(), 1u);
   EXPECT_EQ(reg.closed()[0], 0u);

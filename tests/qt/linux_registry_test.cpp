@@ -21,7 +21,7 @@ namespace {
 // The key where System Information is registered, and the other one it is looked up under.
 const std::string kFirstKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string kSecondKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-const std::string kBefore = "vorher";
+const std::string kBefore = "before";
 
 namespace fs = std::filesystem;
 
