@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "app/KeyTable.h"
@@ -31,21 +32,23 @@ inline constexpr std::string_view kDisplayName = "Resultat";
 inline constexpr std::string_view kDisplayDescription = "Det inmatade talet eller resultatet";
 inline constexpr std::string_view kStripName = "Pågående beräkning";
 
-constexpr const KeySpeech* keySpeech(const KeyDef& key) {
+// By value, not by pointer: GCC's UndefinedBehaviorSanitizer cannot evaluate a pointer's
+// null test at compile time, and the window definition is built at compile time.
+constexpr std::optional<KeySpeech> keySpeech(const KeyDef& key) {
   for (const KeySpeech& s : kKeySpeech) {
-    if (s.role == key.role && s.caption == key.caption) return &s;
+    if (s.role == key.role && s.caption == key.caption) return s;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // A digit key is named by its digit, which is its caption.
 constexpr std::string_view accessibleKeyName(const KeyDef& key) {
-  const KeySpeech* s = keySpeech(key);
+  const std::optional<KeySpeech> s = keySpeech(key);
   return s ? s->name : key.caption;
 }
 
 constexpr std::string_view accessibleKeyDescription(const KeyDef& key) {
-  const KeySpeech* s = keySpeech(key);
+  const std::optional<KeySpeech> s = keySpeech(key);
   return s ? s->description : std::string_view{};
 }
 
