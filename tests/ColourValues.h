@@ -2,6 +2,8 @@
 // that the in-memory, Qt and Windows backends are each checked against.
 #pragma once
 
+#include <ostream>
+
 #include "platform/FormDef.h"
 
 namespace zivra::test {
@@ -11,6 +13,11 @@ struct ColourValue {
   Colour value;
   bool accepted;
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+inline void PrintTo(const ColourValue& row, std::ostream* os) {
+  *os << row.name;
+}
 
 inline constexpr ColourValue kColourValues[] = {
     {"Black", 0, true},

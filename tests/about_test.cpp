@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,11 @@ struct CloseRow {
   const char* name;
   std::function<void(MemoryPlatform&)> act;
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const CloseRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 const CloseRow kCloseRows[] = {
     {"ClickOK", [](MemoryPlatform& p) { p.click(kCmdOK); }},
@@ -227,6 +233,10 @@ struct CaseRow {
   std::string_view in;
   std::string out;
 };
+
+void PrintTo(const CaseRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 const CaseRow kCaseRows[] = {
     {"AlreadyRight", "Zivra", "Zivra"},

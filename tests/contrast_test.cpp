@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 #include "platform/Contrast.h"
 
@@ -44,6 +45,11 @@ struct TextCase {
   Colour background;
   Colour drawn;
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const TextCase& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class ReadableText : public testing::TestWithParam<TextCase> {};
 

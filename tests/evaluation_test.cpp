@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "Fixture.h"
 #include "app/Calculator.h"
@@ -16,6 +17,11 @@ struct Row {
   const char* keys;
   const char* display;
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.name;
+}
 
 constexpr Row kRows[] = {
     {"PointOnePlusPointTwo", "0 , 1 + 0 , 2 =", "0,3"},

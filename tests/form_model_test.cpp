@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,11 @@ struct KeyRow {
   int shift;
   const char* clicked;  // "" none
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const KeyRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 constexpr KeyRow kKeyRows[] = {
     {"EnterClicksTheFocusedKey", "cmdOther", true, vk::kReturn, 0, "cmdOther"},

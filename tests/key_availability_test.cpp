@@ -1,6 +1,8 @@
 // Which keys may follow: the enabled state of all eighteen keys after a sequence.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Fixture.h"
 #include "app/KeyAvailability.h"
 
@@ -13,6 +15,11 @@ struct Row {
   // Keys 0 to 17: digits 0-9, ",", + - * /, "=", "C", "<".
   const char* enabled;
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.name;
+}
 
 constexpr Row kRows[] = {
     {"StartUp", "",

@@ -1,6 +1,8 @@
 // Whole key sequences: what the display and the strip show, and the error colour.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Fixture.h"
 
 namespace zivra::test {
@@ -13,7 +15,12 @@ struct Row {
   const char* strip;
 };
 
-// Keys are captions separated by blanks; a longer token stands for its keys one by one.
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << row.name;
+}
+
+// Keys as the replay tool reads them: one caption per key, separated by blanks.
 constexpr Row kRows[] = {
     {"OneDigit", "1", "1", "1"},
     {"TwoDigits", "1 2", "12", "12"},

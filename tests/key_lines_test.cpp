@@ -2,6 +2,7 @@
 // golden sessions: the same display, strip, enabled keys, focus and beeps.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ struct Line {
   const char* name;
   const char* keys;
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const Line& row, std::ostream* os) {
+  *os << row.name;
+}
 
 // Clicks, key-downs with and without Shift, Enter on the focused key, refused keys, and Esc
 // with keys after it.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 
 #include "Fixture.h"
 #include "app/appearance/Layout.h"
@@ -30,6 +31,11 @@ struct Expected {
   float stripTop;
   float hiddenHeight, shownHeight;  // without the bar term n
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const Expected& row, std::ostream* os) {
+  *os << "Size" << row.size;
+}
 
 constexpr Expected kSizes[] = {
     {16,

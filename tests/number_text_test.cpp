@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 
 #include "app/Calculator.h"
@@ -20,6 +21,11 @@ struct TextRow {
   float value;
   const char* text;
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const TextRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 constexpr TextRow kTexts[] = {
     {"Zero", 0.0f, "0"},

@@ -2,6 +2,7 @@
 // the tokens it quotes back in its messages, and input or output that fails.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
@@ -29,6 +30,11 @@ struct SeparatorCase {
   std::string separator;
   bool accepted;
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const SeparatorCase& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class Separator : public testing::TestWithParam<SeparatorCase> {};
 
@@ -72,6 +78,10 @@ struct TokenCase {
   const char* token;
   bool accepted;
 };
+
+void PrintTo(const TokenCase& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class KeyDownToken : public testing::TestWithParam<TokenCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 
 #include "Fixture.h"
 #include "app/appearance/Colours.h"
@@ -51,6 +52,11 @@ struct ColourRow {
   const char* text;
   std::optional<Colour> colour;  // empty: not used, the design colour stays
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const ColourRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 constexpr Colour kDesign = kSysDesktop;
 
@@ -264,6 +270,10 @@ struct PlaceRow {
   const char* stored;
   float left;
 };
+
+void PrintTo(const PlaceRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 // With the window 3165 twips wide on a 28800-twip screen, W - w is 25635.
 const PlaceRow kPlaces[] = {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct ValueRow {
   bool result;
   std::string keyVal;  // what keyVal holds afterwards; it holds "before" on entry
 };
+
+void PrintTo(const ValueRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 const std::string kBefore = "before";
 
@@ -174,6 +179,11 @@ struct StartRow {
   std::function<void(MemoryPlatform&)> setUp;
   std::optional<std::string> started;  // none: nothing starts and the message shows
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const StartRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 const StartRow kStartRows[] = {
     {"FirstValueStartedWithoutExistenceTest",

@@ -2,12 +2,13 @@
 // viewer: the search of PATH and the desktop, what it answers as a registry, and the About
 // box's System Information button over it. Each test has a PATH of temporary folders.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,11 @@ struct ViewerRow {
   std::string desktop;
   std::string found;  // "folder/program", or empty when none is found
 };
+
+// GoogleTest names a row by its name in its messages, not by its bytes.
+void PrintTo(const ViewerRow& row, std::ostream* os) {
+  *os << row.name;
+}
 
 const ViewerRow kViewerRows[] = {
     {"NoneInstalled", {}, {"a"}, "", ""},
