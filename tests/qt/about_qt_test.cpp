@@ -2,6 +2,7 @@
 // closes, and the main window stepping off the screen and back meanwhile.
 #include <QApplication>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -152,16 +153,26 @@ class AboutQtTest : public QObject {
   }
 
   void systemInformationMissingIsToldAboveTheDialog() {
+    // A calculator whose search path is one empty folder finds no viewer, whatever this
+    // machine has installed; the path is read once, as the window system starts.
+    const QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const QByteArray path = qgetenv("PATH");
+    calc_.reset();
+    qputenv("PATH", empty.path().toLocal8Bit());
+    calc_ = std::make_unique<Calculator>();
+    qputenv("PATH", path);
+    QVERIFY(calc().open());
+
     QWidget* dialogSeen = nullptr;
     withAbout([&](QDialog* dialog) {
       dialogSeen = dialog;
-      // No viewer can be found on an empty search path.
       QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")),
                         Qt::LeftButton);
       dialog->close();
     });
     const auto& messages = calc().platform.messages;
-    if (!calc().platform.started.empty()) QSKIP("a system-information viewer is installed here");
+    QVERIFY(calc().platform.started.empty());
     QCOMPARE(messages.size(), std::size_t{1});
     QCOMPARE(messages[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(messages[0].title, QStringLiteral("Zivra"));
