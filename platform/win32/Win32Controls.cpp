@@ -73,6 +73,7 @@ void Win32Platform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
   auto p = std::make_unique<Part>();
   p->hwnd = hwnd;
   r.native = std::move(p);
+  screenReader_->describe(hwnd, d);
   drawFont(r);
   drawLook(r);
   drawGeometry(r);

@@ -41,7 +41,16 @@ HICON loadIcon(int size) {
 }  // namespace
 
 Win32Platform::Win32Platform(std::string applicationTitle)
-    : appTitle_(std::move(applicationTitle)), registry_(std::make_unique<Win32Registry>()) {
+    : Win32Platform(std::move(applicationTitle), nullptr) {
+  // oleacc's annotation service is a COM object, on this, the user-interface thread.
+  comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  screenReader_ = ScreenReaderNames::fromSystem();
+}
+
+Win32Platform::Win32Platform(std::string applicationTitle, IAccPropServices* annotations)
+    : appTitle_(std::move(applicationTitle)),
+      registry_(std::make_unique<Win32Registry>()),
+      screenReader_(std::make_unique<ScreenReaderNames>(annotations)) {
   if (HDC screen = GetDC(nullptr)) {
     dpi_ = std::max(1, GetDeviceCaps(screen, LOGPIXELSY));
     ReleaseDC(nullptr, screen);
@@ -54,6 +63,8 @@ Win32Platform::~Win32Platform() {
   // brushes they drew with.
   while (!order().empty()) destroy(order().back());
   closed_.clear();
+  screenReader_.reset();
+  if (comStarted_) CoUninitialize();
 }
 
 void Win32Platform::handle(const std::function<void()>& handler) {
@@ -197,6 +208,7 @@ void Win32Platform::closeForm(OpenForm& f) {
   for (HWND owner : w->disabledOwners) EnableWindow(owner, TRUE);
   if (!w->disabledOwners.empty()) SetActiveWindow(w->disabledOwners.front());
   if (w->window && w->window->hwnd()) {
+    screenReader_->forgetWithin(w->window->hwnd());
     ShowWindow(w->window->hwnd(), SW_HIDE);
     DestroyWindow(w->window->hwnd());
   }

@@ -19,6 +19,7 @@
 #include "platform/form/FormModel.h"
 #include "platform/win32/FocusHold.h"
 #include "platform/win32/Gdi.h"
+#include "platform/win32/ScreenReader.h"
 
 namespace zivra {
 
@@ -29,6 +30,9 @@ class Win32Platform : public FormModel {
  public:
   // The application title heads message boxes that are given none.
   explicit Win32Platform(std::string applicationTitle);
+  // Screen readers' names go through this annotation service instead of oleacc's own (for
+  // the tests); null: none.
+  Win32Platform(std::string applicationTitle, IAccPropServices* annotations);
   ~Win32Platform() override;
   Win32Platform(const Win32Platform&) = delete;
   Win32Platform& operator=(const Win32Platform&) = delete;
@@ -159,6 +163,8 @@ class Win32Platform : public FormModel {
   // Disabling the focused key waits while a key press is handled (drawing state: applyEnabled
   // is const).
   mutable FocusHold focusHold_;
+  std::unique_ptr<ScreenReaderNames> screenReader_;
+  bool comStarted_ = false;
   struct WindowCloser {
     void operator()(HWND w) const { DestroyWindow(w); }
   };

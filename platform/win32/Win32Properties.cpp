@@ -159,6 +159,7 @@ void Win32Platform::drawText(const Record& r) {
       if (p->hwnd) {
         SetWindowTextW(p->hwnd, shown.c_str());
         InvalidateRect(p->hwnd, nullptr, TRUE);
+        screenReader_->textShown(p->hwnd, r.text);
       }
       break;
   }

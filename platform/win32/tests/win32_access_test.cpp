@@ -1,9 +1,13 @@
 // Checks of the Windows backend for everyone's use, on real windows under Wine on a virtual
 // display (tools/windows-check.sh): the clipboard read back after a copy, and the displays'
 // context menu. Prints each failed check and ends with a non-zero status when any failed.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/frmZivra.h"
 #include "app/frmZivraDef.h"
@@ -185,7 +189,12 @@ struct Typing {
 Typing g_typing;
 
 void postKey(UINT vk, UINT scan) {
-  PostMessageW(GetFocus(), WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
+  // Keypad "/" is the extended key of the main block's 0x35.
+  const LPARAM extended = vk == VK_DIVIDE ? (1 << 24) : 0;
+  // With no window holding the focus (a focused key that Enter disabled), keys go to the
+  // active window.
+  HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
+  PostMessageW(target, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)) | extended);
 }
 
 void CALLBACK typeStep(HWND, UINT, UINT_PTR, DWORD) {
@@ -224,6 +233,168 @@ void focusOncePerKey(zivra::Win32Platform& p) {
         "\"+\" moves the focus once:", std::to_string(g_typing.plusChanges));
 }
 
+// oleacc's annotation service as the backend uses it, recording what it is told. (Wine's own
+// answers E_NOTIMPL, so the names could not be read back through it there.)
+class RecordingAnnotations : public IAccPropServices {
+ public:
+  std::map<HWND, std::wstring> names, descriptions;
+  std::map<HWND, std::vector<std::wstring>> values;
+  std::map<HWND, LONG> roles, states;
+  std::set<HWND> cleared;
+
+  HRESULT WINAPI QueryInterface(REFIID, void** out) override {
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG WINAPI AddRef() override { return ++refs_; }
+  ULONG WINAPI Release() override { return --refs_; }
+  HRESULT WINAPI SetHwndPropStr(HWND hwnd, DWORD object, DWORD child, MSAAPROPID prop,
+                                LPCWSTR str) override {
+    if (object != static_cast<DWORD>(OBJID_CLIENT) || child != CHILDID_SELF) return E_INVALIDARG;
+    if (IsEqualGUID(prop, PROPID_ACC_NAME)) names[hwnd] = str;
+    if (IsEqualGUID(prop, PROPID_ACC_DESCRIPTION)) descriptions[hwnd] = str;
+    if (IsEqualGUID(prop, PROPID_ACC_VALUE)) values[hwnd].push_back(str);
+    return S_OK;
+  }
+  HRESULT WINAPI SetHwndProp(HWND hwnd, DWORD, DWORD, MSAAPROPID prop, VARIANT var) override {
+    if (IsEqualGUID(prop, PROPID_ACC_ROLE)) roles[hwnd] = var.lVal;
+    if (IsEqualGUID(prop, PROPID_ACC_STATE)) states[hwnd] = var.lVal;
+    return S_OK;
+  }
+  HRESULT WINAPI ClearHwndProps(HWND hwnd, DWORD, DWORD, const MSAAPROPID*, int) override {
+    cleared.insert(hwnd);
+    return S_OK;
+  }
+  HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                               AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                   AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
+  HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
+  HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                    AnnoScope) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override {
+    return E_NOTIMPL;
+  }
+  ULONG refs() const { return refs_; }
+
+ private:
+  ULONG refs_ = 1;
+};
+
+HWND byName(const RecordingAnnotations& a, const std::wstring& name) {
+  for (const auto& [hwnd, n] : a.names) {
+    if (n == name) return hwnd;
+  }
+  return nullptr;
+}
+
+// The real calculator with the recording service: 12 + 3 Enter, then C 1 / 0 Enter.
+struct Session {
+  zivra::Win32Platform* p = nullptr;
+  int step = 0;
+};
+Session g_session;
+
+void CALLBACK sessionStep(HWND, UINT, UINT_PTR, DWORD) {
+  Session& s = g_session;
+  switch (s.step++) {
+    case 0:
+      for (auto [vk, scan] : {std::pair<UINT, UINT>{'1', 0x02},
+                              {'2', 0x03},
+                              {VK_ADD, 0x4E},
+                              {'3', 0x04},
+                              {VK_RETURN, 0x1C}}) {
+        postKey(vk, scan);
+      }
+      break;
+    case 1:
+      for (auto [vk, scan] : {std::pair<UINT, UINT>{VK_DELETE, 0x53},
+                              {'1', 0x02},
+                              {VK_DIVIDE, 0x35},
+                              {'0', 0x0B},
+                              {VK_RETURN, 0x1C}}) {
+        postKey(vk, scan);
+      }
+      break;
+    case 2: s.p->unload(zivra::kForm); break;
+    default: break;
+  }
+}
+
+void screenReaderNames() {
+  RecordingAnnotations annotations;
+  {
+    zivra::Win32Platform p{"Zivra", &annotations};
+    zivra::frmZivra form(p);
+    g_session = Session{&p};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 200, &sessionStep);
+    p.run(zivra::frmZivra::definition(), form);
+    KillTimer(nullptr, timer);
+    check(g_session.step >= 3, "the session was typed");
+  }
+  const wchar_t* keys[] = {L"0",
+                           L"1",
+                           L"2",
+                           L"3",
+                           L"4",
+                           L"5",
+                           L"6",
+                           L"7",
+                           L"8",
+                           L"9",
+                           L"decimalkomma",
+                           L"plus",
+                           L"minus",
+                           L"g\u00E5nger",
+                           L"delat med",
+                           L"lika med",
+                           L"rensa",
+                           L"radera sista tecknet"};
+  for (const wchar_t* name : keys) {
+    const HWND key = byName(annotations, name);
+    check(key != nullptr, "a key window is named", zivra::narrow(name));
+  }
+  check(!annotations.descriptions.empty(), "keys that need it have a description");
+  const HWND display = byName(annotations, L"Resultat");
+  const HWND strip = byName(annotations, L"P\u00E5g\u00E5ende ber\u00E4kning");
+  check(display != nullptr && strip != nullptr, "both displays are named");
+  check(annotations.roles[display] == ROLE_SYSTEM_TEXT, "the display is text");
+  check((annotations.states[display] & STATE_SYSTEM_READONLY) != 0, "the display is read-only");
+  const std::vector<std::wstring>& shown = annotations.values[display];
+  auto has = [&](const wchar_t* v) { return std::ranges::find(shown, v) != shown.end(); };
+  check(has(L"15"), "the display's value becomes 15");
+  std::string all;
+  for (const auto& v : shown) all += zivra::narrow(v) + "|";
+  check(has(L"Error"), "the display's value becomes Error", all);
+  check(annotations.cleared.contains(display), "the annotations go with the window");
+  check(annotations.refs() == 1, "the service is released");
+}
+
 }  // namespace
 
 int main() {
@@ -231,6 +402,7 @@ int main() {
   copying(platform);
   contextMenu(platform);
   focusOncePerKey(platform);
+  screenReaderNames();
   std::printf("win32 access: %s\n", failures == 0 ? "all checks passed" : "checks failed");
   return failures == 0 ? 0 : 1;
 }

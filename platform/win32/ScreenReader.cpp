@@ -1,0 +1,82 @@
+#include "platform/win32/ScreenReader.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/win32/Text.h"
+
+namespace zivra {
+namespace {
+
+void setNumber(IAccPropServices* s, HWND window, const MSAAPROPID& prop, LONG value) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_I4;
+  v.lVal = value;
+  s->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, prop, v);
+}
+
+void setText(IAccPropServices* s, HWND window, const MSAAPROPID& prop, std::string_view text) {
+  s->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, prop,
+                    widen(text).c_str());
+}
+
+}  // namespace
+
+ScreenReaderNames::ScreenReaderNames(IAccPropServices* services) : services_(services) {
+  if (services_) services_->AddRef();
+}
+
+ScreenReaderNames::~ScreenReaderNames() {
+  if (services_) services_->Release();
+}
+
+std::unique_ptr<ScreenReaderNames> ScreenReaderNames::fromSystem() {
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    services = nullptr;
+  }
+  auto names = std::make_unique<ScreenReaderNames>(services);
+  if (services) services->Release();  // the object holds its own reference
+  return names;
+}
+
+void ScreenReaderNames::describe(HWND window, const ControlDef& def) {
+  if (!services_ || !window) return;
+  const bool display = def.kind == ControlKind::TextBox;
+  if (def.accessibleName.empty() && !display) return;
+  if (!def.accessibleName.empty()) setText(services_, window, PROPID_ACC_NAME, def.accessibleName);
+  if (!def.accessibleDescription.empty()) {
+    setText(services_, window, PROPID_ACC_DESCRIPTION, def.accessibleDescription);
+  }
+  if (display) {
+    setNumber(services_, window, PROPID_ACC_ROLE, ROLE_SYSTEM_TEXT);
+    setNumber(services_, window, PROPID_ACC_STATE, STATE_SYSTEM_READONLY);
+    displays_.push_back(window);
+  }
+  annotated_.push_back(window);
+}
+
+void ScreenReaderNames::textShown(HWND window, std::string_view text) {
+  if (!services_ || std::ranges::find(displays_, window) == displays_.end()) return;
+  setText(services_, window, PROPID_ACC_VALUE, text);
+  NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void ScreenReaderNames::forgetWithin(HWND root) {
+  if (!services_) return;
+  static const std::array<MSAAPROPID, 5> kProps{
+      PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE, PROPID_ACC_STATE, PROPID_ACC_VALUE};
+  auto within = [&](HWND w) { return w == root || IsChild(root, w); };
+  for (HWND w : annotated_) {
+    if (!within(w)) continue;
+    services_->ClearHwndProps(w, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kProps.data(),
+                              static_cast<int>(kProps.size()));
+  }
+  std::erase_if(annotated_, within);
+  std::erase_if(displays_, within);
+}
+
+}  // namespace zivra
