@@ -25,8 +25,10 @@ check_packages=(python3)
 accessibility_check_packages=(xvfb xdotool dbus at-spi2-core python3-pyatspi)
 check_packages+=("${accessibility_check_packages[@]}")
 # The packaging and desktop checks: the validators of the launcher entry and the metainfo,
-# weston with XWayland for the Wayland checks, and the Debian package tools.
-ship_test_packages=(desktop-file-utils appstream weston xwayland x11-utils dpkg-dev file lintian)
+# weston with XWayland for the Wayland checks, the Debian package tools, and NSIS for the
+# Windows installer.
+ship_test_packages=(desktop-file-utils appstream weston xwayland x11-utils dpkg-dev file lintian
+                    nsis)
 
 install_missing() {
   local missing=()

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, in a Wine prefix of its own: a silent install for the
+# current user and one for all users; each time the Start-menu shortcut, the entry under Apps
+# with its version and icon, the program starting from the installed folder on a virtual
+# display and closing, and a silent uninstall that removes every installed file, the shortcut
+# and the entry. The user's settings stay after a plain uninstall and go with /RemoveSettings.
+#
+#   ZIVRA_WIN_PACKAGE_DIR   the release cross build that tools/windows-package.sh makes
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export ZIVRA_WIN_PACKAGE_DIR="${ZIVRA_WIN_PACKAGE_DIR:-$PWD/build-win-release}"
+bash tools/windows-package.sh >/dev/null
+version=$(sed -n 's/^project(Zivra VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+installer="$ZIVRA_WIN_PACKAGE_DIR/packages/zivra-$version-win64.exe"
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
+work=$(mktemp -d)
+export WINEDEBUG=-all WINEPREFIX="$work/prefix"
+
+display=""
+for n in $(seq 121 160); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "installer: no free display number"; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+  # The prefix is this check's own: its Wine processes end with it.
+  "$wineserver" -k 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+"$wine" wineboot -i >/dev/null 2>&1 || true
+
+fail() { echo "installer: $*"; exit 1; }
+# Runs a Wine command and waits until every process it started in the prefix has ended
+# (an NSIS uninstaller hands over to a copy of itself and returns at once).
+settle() { "$wine" "$@" >/dev/null 2>&1; timeout 120 "$wineserver" -w; }
+reg_value() {  # hive\key value
+  "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v {$1=$2=""; sub(/^ +/, ""); print}'
+}
+unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+on_screen() { xwininfo -root -tree 2>/dev/null | grep -q '"Zivra"'; }
+settings='HKCU\Software\VELMO Zivra\Licenser'
+
+# mode: CurrentUser or AllUsers; hive: where its Apps entry goes; shortcut: its Start menu.
+check_mode() {
+  local mode=$1 hive=$2 start_menu=$3 uninstall_flags=$4
+  local key="$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Zivra"
+  settle "$installer" /S "/$mode"
+
+  [ "$(reg_value "$key" DisplayVersion)" == "$version" ] || fail "$mode: no Apps entry $version"
+  [ "$(reg_value "$key" DisplayName)" == "Zivra" ] || fail "$mode: Apps entry not named Zivra"
+  local location exe_dir icon
+  location=$(reg_value "$key" InstallLocation)
+  icon=$(reg_value "$key" DisplayIcon)
+  [ "$icon" == "$location\\zivra.exe,0" ] || fail "$mode: Apps icon is '$icon'"
+  exe_dir=$(unix_path "$location")
+  [ -f "$exe_dir/zivra.exe" ] && [ -f "$exe_dir/Uninstall.exe" ] ||
+    fail "$mode: zivra.exe and Uninstall.exe are not in $location"
+  local lnk
+  lnk="$(unix_path "$start_menu")/Zivra.lnk"
+  [ -f "$lnk" ] || fail "$mode: no Start-menu shortcut $start_menu\\Zivra.lnk"
+
+  # The installed program starts, shows its window, and closes as by its close box.
+  "$wine" "$location\\zivra.exe" >/dev/null 2>&1 &
+  local zivra=$!
+  for _ in $(seq 150); do on_screen && break; sleep 0.2; done
+  on_screen || fail "$mode: the installed zivra.exe showed no window"
+  "$wine" taskkill /IM zivra.exe >/dev/null 2>&1 || true
+  for _ in $(seq 100); do on_screen || break; sleep 0.2; done
+  on_screen && fail "$mode: zivra.exe did not close"
+  wait "$zivra" || true
+  [ -n "$(reg_value "$settings" TStrl)" ] || fail "$mode: the program saved no settings"
+
+  # shellcheck disable=SC2086
+  settle "$location\\Uninstall.exe" /S $uninstall_flags
+  [ ! -e "$exe_dir" ] || fail "$mode: the uninstall left $(ls -A "$exe_dir")"
+  [ ! -e "$lnk" ] || fail "$mode: the uninstall left the shortcut"
+  "$wine" reg query "$key" >/dev/null 2>&1 && fail "$mode: the uninstall left the Apps entry"
+  return 0
+}
+
+check_mode CurrentUser HKCU 'C:\users\root\AppData\Roaming\Microsoft\Windows\Start Menu\Programs' ""
+# A plain uninstall keeps the user's settings.
+[ -n "$(reg_value "$settings" TStrl)" ] || fail "a plain uninstall removed the settings"
+check_mode AllUsers HKLM 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs' /RemoveSettings
+"$wine" reg query "$settings" >/dev/null 2>&1 && fail "/RemoveSettings kept the settings"
+echo "installer: $(stat -c %s "$installer") bytes; installs, starts and uninstalls for one user and for all"
