@@ -1,10 +1,8 @@
-// The desktop side of start-up: platform choice, desktop entry name and Qt's Swedish texts.
+// The desktop side of start-up: platform choice and desktop entry name.
 #include "platform/qt/Startup.h"
 
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "app/Version.h"
@@ -46,27 +44,6 @@ QtArguments::QtArguments(int argc, char** argv, const EnvLookup& env) : args_(ar
   for (std::string& arg : args_) pointers_.push_back(arg.data());
   argc_ = static_cast<int>(args_.size());
   pointers_.push_back(nullptr);
-}
-
-QString SwedishQtTexts::translate(const char* context, const char* source,
-                                  const char* disambiguation, int n) const {
-  QString text = QTranslator::translate(context, source, disambiguation, n);
-  if (text.isEmpty() && context && std::strcmp(context, "QPlatformTheme") == 0) {
-    text = QTranslator::translate("QDialogButtonBox", source, disambiguation, n);
-  }
-  return text;
-}
-
-bool installSwedishQtTexts(SwedishQtTexts& translator) {
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  // Newer Qt ships the base module's texts as qtbase_sv; Debian 12's qt6-translations-l10n
-  // has them in the combined qt_sv.
-  for (const char* name : {"qtbase_sv", "qt_sv"}) {
-    if (translator.load(QLatin1String(name), folder)) {
-      return QCoreApplication::installTranslator(&translator);
-    }
-  }
-  return false;
 }
 
 void nameDesktopEntry() {

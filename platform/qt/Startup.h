@@ -1,8 +1,7 @@
-// How the program meets the desktop before its window opens: the window system it runs on,
-// the name that pairs its window with its launcher entry, and Qt's own texts in Swedish.
+// How the program meets the desktop before its window opens: the window system it runs on and
+// the name that pairs its window with its launcher entry.
 #pragma once
 
-#include <QTranslator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,21 +31,6 @@ class QtArguments {
   std::vector<char*> pointers_;
   int argc_ = 0;
 };
-
-// Qt's own Swedish translations. Qt 6 asks for the standard buttons' texts (OK, Avbryt, Stäng)
-// under the context QPlatformTheme, which the Swedish catalogue of Debian 12 does not have yet;
-// it has the same texts under QDialogButtonBox, where older Qt kept them, and those answer.
-class SwedishQtTexts : public QTranslator {
- public:
-  using QTranslator::QTranslator;
-  QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
-                    int n = -1) const override;
-};
-
-// Loads Qt's Swedish translations into `texts` and installs them, so that the colour dialog
-// and the message boxes speak the calculator's language whatever the locale. False, and
-// nothing installed, where the translations are not on the system.
-bool installSwedishQtTexts(SwedishQtTexts& texts);
 
 // Names the launcher entry that the running window belongs to (on Wayland, the window's app
 // id), so that a desktop shows the window under the launcher's name and icon.

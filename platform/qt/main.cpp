@@ -9,6 +9,7 @@
 #include "app/frmZivra.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Startup.h"
+#include "platform/qt/SwedishQtTexts.h"
 #include "platform/qt/Termination.h"
 
 namespace {

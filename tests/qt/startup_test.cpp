@@ -11,6 +11,7 @@
 #include "QtTestSupport.h"
 #include "app/Version.h"
 #include "platform/qt/Startup.h"
+#include "platform/qt/SwedishQtTexts.h"
 
 namespace {
 
@@ -145,6 +146,16 @@ class StartupTest : public QObject {
     auto* buttons = colours.findChild<QDialogButtonBox*>();
     QVERIFY(buttons);
     QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Avbryt"));
+    // Every button of the dialog, the one that Qt's own catalogue lacks included.
+    QStringList texts;
+    for (const QPushButton* button : colours.findChildren<QPushButton*>()) {
+      texts << button->text();
+    }
+    QVERIFY2(texts.contains(QStringLiteral("&Hämta färg från skärmen")),
+             qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("&Lägg till i anpassade färger")),
+             qPrintable(texts.join('|')));
+    QVERIFY2(!texts.contains(QStringLiteral("Cancel")), qPrintable(texts.join('|')));
     QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok | QMessageBox::Close);
     QCOMPARE(box.button(QMessageBox::Close)->text(), QStringLiteral("Stäng"));
     QCoreApplication::removeTranslator(&translator);
