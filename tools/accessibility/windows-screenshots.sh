@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Screenshots of the Windows program under Wine with a light or a dark Windows colour scheme,
+# on a virtual display of its own: at start ("789"), on an error, after the error, with the
+# display's context menu open, and the About box. Needs Xvfb, xdotool, ImageMagick's import
+# and Wine; uses a Wine prefix of its own in the output folder.
+#   windows-screenshots.sh light|dark OUTPUT_FOLDER [CROSS_BUILD_FOLDER]
+set -euo pipefail
+scheme=$1
+out=$(mkdir -p "$2" && cd "$2" && pwd)
+build=${3:-$(cd "$(dirname "$0")/../.." && pwd)/build-win}
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
+export WINEDEBUG=-all WINEPREFIX="$out/wineprefix-$scheme"
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$out/.display" >/dev/null 2>&1 &
+xvfb=$!
+trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -s "$out/.display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$out/.display")"
+
+"$wine" wineboot -i >/dev/null 2>&1 || true
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+# Wine's own visual theme would paint over the colour scheme.
+"$wine" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive \
+  /t REG_SZ /d 0 /f >/dev/null 2>&1
+if [ "$scheme" = dark ]; then
+  # A dark scheme as Windows keeps it: light text on dark greys.
+  for kv in "Window=35 38 41" "WindowText=239 240 241" "ButtonFace=49 54 59" \
+            "ButtonText=239 240 241" "Background=27 30 32" "Menu=49 54 59" \
+            "MenuText=239 240 241" "GrayText=110 113 117" "ButtonShadow=27 30 32" \
+            "ButtonHilight=71 77 84" "ButtonLight=60 65 71" "ButtonDkShadow=15 16 17" \
+            "WindowFrame=15 16 17" "ActiveTitle=49 54 59" "TitleText=239 240 241" \
+            "MenuBar=49 54 59"; do
+    "$wine" reg add 'HKCU\Control Panel\Colors' /v "${kv%%=*}" /t REG_SZ /d "${kv#*=}" /f \
+      >/dev/null 2>&1
+  done
+fi
+"$wine" reg delete 'HKCU\Software\VELMO Zivra' /f >/dev/null 2>&1 || true
+"$wineserver" -w
+"$wine" "$build/bin/zivra.exe" >/dev/null 2>&1 &
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --name '^Zivra$' 2>/dev/null | head -1) && [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "screenshots: zivra.exe did not open"; exit 1; }
+sleep 1
+xdotool windowfocus "$win" 2>/dev/null || true
+shot() { sleep 0.7; import -window root -crop 360x330+0+0 "$out/windows-$scheme-$1.png"; }
+xdotool type --delay 100 789; shot start
+xdotool key KP_Divide 0 Return; shot error
+xdotool type --delay 100 789; shot after-error
+pos=$(xdotool getwindowgeometry "$win" | awk '/Position/{print $2}')
+xdotool mousemove $((${pos%,*} + 100)) $((${pos#*,} + 50)) click 3; shot context-menu
+xdotool key Escape; sleep 0.3
+xdotool key alt+o; sleep 0.5; xdotool key Return; sleep 1.5
+import -window root "$out/windows-$scheme-about.png"
+xdotool key Return; sleep 0.5
+xdotool key Escape; sleep 1
+echo "screenshots in $out"
