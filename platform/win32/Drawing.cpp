@@ -1,5 +1,7 @@
 #include "platform/win32/Drawing.h"
 
+#include <algorithm>
+
 #include "platform/win32/Gdi.h"
 
 namespace zivra {
@@ -17,6 +19,31 @@ UINT horizontal(TextAlign align) {
 void fill(HDC dc, const RECT& r, COLORREF colour) {
   Brush brush(CreateSolidBrush(colour));
   FillRect(dc, &r, brush.get());
+}
+
+// How far the digits of the selected font reach above and below the baseline, in pixels.
+struct DigitExtent {
+  int above = 0;
+  int below = 0;
+};
+
+DigitExtent digitExtent(HDC dc, const TEXTMETRICW& metrics) {
+  DigitExtent extent;
+  const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+  bool measured = false;
+  for (wchar_t digit = L'0'; digit <= L'9'; ++digit) {
+    GLYPHMETRICS glyph{};
+    if (GetGlyphOutlineW(dc, digit, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR) {
+      continue;
+    }
+    measured = true;
+    extent.above = std::max(extent.above, static_cast<int>(glyph.gmptGlyphOrigin.y));
+    extent.below = std::max(extent.below, static_cast<int>(glyph.gmBlackBoxY) -
+                                              static_cast<int>(glyph.gmptGlyphOrigin.y));
+  }
+  // A font without outlines: the digits take the ascent less the room for accents.
+  if (!measured) extent = {metrics.tmAscent - metrics.tmInternalLeading, 0};
+  return extent;
 }
 
 }  // namespace
@@ -69,13 +96,40 @@ void drawKey(const DRAWITEMSTRUCT& item, const Look& look, bool framed) {
 void drawTextBox(const DRAWITEMSTRUCT& item, const Look& look) {
   HDC dc = item.hDC;
   fill(dc, item.rcItem, look.back);
-  RECT text = item.rcItem;
-  InflateRect(&text, -2, 0);  // an edit box's margins
   Selected font(dc, look.font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, look.fore);
-  DrawTextW(dc, look.text.c_str(), static_cast<int>(look.text.size()), &text,
-            horizontal(look.align) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  const int length = static_cast<int>(look.text.size());
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const RECT& box = item.rcItem;
+  if (metrics.tmHeight <= box.bottom - box.top) {
+    RECT text = box;
+    InflateRect(&text, -2, 0);  // an edit box's margins
+    DrawTextW(dc, look.text.c_str(), length, &text,
+              horizontal(look.align) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    return;
+  }
+  // The line is taller than the box, as the strip's is: no inner margins, and the baseline
+  // placed so that the digits, which have no descenders, stand whole in the middle of the box.
+  const DigitExtent digits = digitExtent(dc, metrics);
+  const int height = digits.above + digits.below;
+  const int baseline = static_cast<int>(box.top) +
+                       std::max(0, (static_cast<int>(box.bottom - box.top) - height) / 2) +
+                       digits.above;
+  UINT align = TA_LEFT;
+  int x = box.left;
+  if (look.align == TextAlign::Right) {
+    align = TA_RIGHT;
+    x = box.right;
+  } else if (look.align == TextAlign::Center) {
+    align = TA_CENTER;
+    x = (box.left + box.right) / 2;
+  }
+  const UINT previous = SetTextAlign(dc, align | TA_BASELINE | TA_NOUPDATECP);
+  ExtTextOutW(dc, x, baseline, ETO_CLIPPED, &box, look.text.c_str(), static_cast<UINT>(length),
+              nullptr);
+  SetTextAlign(dc, previous);
 }
 
 void drawLabel(const DRAWITEMSTRUCT& item, const Look& look) {

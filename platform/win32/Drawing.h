@@ -26,6 +26,8 @@ COLORREF readableOn(COLORREF text, COLORREF background);
 // while it has the focus (or is the default button) and a dotted focus rectangle.
 void drawKey(const DRAWITEMSTRUCT& item, const Look& look, bool framed);
 // A one-line text on its background, inside the sunken border the window draws around it.
+// When the font's line is taller than the box, as the strip's is, the text has no inner
+// margins and its baseline is placed so that the digits show whole.
 void drawTextBox(const DRAWITEMSTRUCT& item, const Look& look);
 // A text that wraps at word boundaries, from the top.
 void drawLabel(const DRAWITEMSTRUCT& item, const Look& look);

@@ -3,11 +3,13 @@
 // handler (or once it is shown) and closes it again. Prints each failed check and ends with a
 // non-zero status when any failed.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include "platform/ColourCheck.h"
+#include "platform/win32/Drawing.h"
 #include "platform/win32/Win32Platform.h"
 #include "tests/ColourValues.h"
 
@@ -211,6 +213,75 @@ void aboutBox(zivra::Win32Platform& p) {
   });
 }
 
+// Rows of a 32-bit bitmap, within `area`, that hold ink (dark pixels).
+int inkRows(const std::uint32_t* pixels, int stride, const RECT& area) {
+  int rows = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    bool ink = false;
+    for (int x = area.left; x < area.right && !ink; ++x) {
+      const std::uint32_t p = pixels[y * stride + x];
+      ink = ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF)) / 3 < 96;
+    }
+    rows += ink ? 1 : 0;
+  }
+  return rows;
+}
+
+// The strip at 16, 32 and 48 points: the display's font in a box scaled from its smaller
+// design height (285 twips at 16 points, less the sunken edge). "12+3=15" shows whole: as
+// many rows of ink inside the box as the same text has drawn with room to spare.
+void stripText() {
+  const int dpi = 96;
+  for (int points : {16, 32, 48}) {
+    const int box = static_cast<int>(std::lround(285.0 * points / 16 / 15)) - 4;
+    const int width = 40 * points;
+    const int height = 4 * box;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    HFONT font =
+        CreateFontW(-static_cast<int>(std::lround(points * dpi / 72.0)), 0, 0, 0, FW_NORMAL, FALSE,
+                    FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Arial");
+    zivra::Look look;
+    look.back = RGB(255, 255, 255);
+    look.fore = RGB(0, 0, 0);
+    look.font = font;
+    look.text = L"12+3=15";
+    look.align = zivra::TextAlign::Left;
+
+    // With room to spare: the box four times as tall as the strip's.
+    DRAWITEMSTRUCT item{};
+    item.hDC = dc;
+    item.rcItem = {0, 0, width, height};
+    zivra::drawTextBox(item, look);
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const int whole = inkRows(pixels, width, item.rcItem);
+
+    // The strip's own box, in the middle of a white bitmap.
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    item.rcItem = {0, box, width, 2 * box};
+    zivra::drawTextBox(item, look);
+    GdiFlush();
+    const int inside = inkRows(pixels, width, item.rcItem);
+    const int outside = inkRows(pixels, width, all) - inside;
+    const std::string detail = std::to_string(points) + " points: " + std::to_string(inside) +
+                               " rows of " + std::to_string(whole);
+    check(whole > box / 2, "the text has ink:", detail);
+    check(inside == whole, "the strip's text shows whole at", detail);
+    check(outside == 0, "the strip draws nothing outside its box at", detail);
+
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -219,6 +290,7 @@ int main() {
   placement(platform);
   topmost(platform);
   aboutBox(platform);
+  stripText();
   std::printf("win32 windows: %s\n", failures == 0 ? "all checks passed" : "checks failed");
   return failures == 0 ? 0 : 1;
 }
