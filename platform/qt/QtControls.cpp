@@ -11,6 +11,7 @@
 
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/CopyMenu.h"
+#include "platform/qt/FittedLineEdit.h"
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Units.h"
@@ -52,7 +53,7 @@ void QtPlatform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
     }
     case ControlKind::TextBox: {
       const bool programWrites = !d.enabled || !containerTakesInput;
-      auto* edit = programWrites ? new ReadOnlyLineEdit(parent) : new QLineEdit(parent);
+      auto* edit = programWrites ? new FittedLineEdit(parent) : new QLineEdit(parent);
       if (!d.copyMenu.empty()) CopyMenus::of(part(f)->client).add(edit, qs(d.copyMenu));
       edit->setAlignment(alignment(d.align) | Qt::AlignVCenter);
       if (programWrites) {
