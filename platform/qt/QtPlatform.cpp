@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,24 @@ void QtPlatform::handle(const std::function<void()>& handler) {
 QWidget* QtPlatform::window(std::string_view name) const {
   const OpenForm* f = form(name);
   return f && part(*f) ? part(*f)->window.data() : nullptr;
+}
+
+void QtPlatform::requestUnload(Control formControl) {
+  QWidget* context = window(formControl.name);
+  if (!context) return;
+  std::vector<std::string> modal;
+  for (const std::string& name : order()) {
+    if (const OpenForm* f = form(name); f && f->modal) modal.push_back(name);
+  }
+  if (modal.empty()) {
+    handle([&] { unload(formControl); });
+    return;
+  }
+  // The newest first, each as by its close box; the showing handlers then run to their end.
+  for (auto it = modal.rbegin(); it != modal.rend(); ++it) {
+    handle([&] { unload(Control{*it}); });
+  }
+  QTimer::singleShot(0, context, [this, formControl] { requestUnload(formControl); });
 }
 
 QWidget* QtPlatform::widget(const Record& r) const {

@@ -48,6 +48,12 @@ class QtPlatform : public FormModel {
 
   // The window of a loaded form, nullptr when there is none.
   QWidget* window(std::string_view form) const;
+  // Unloads the form as its close box would, for a request from outside the window (the
+  // process asked to end). A modal form shown above it is closed first, and the form goes
+  // once the handler that showed the modal form has finished, so that it is saved as that
+  // handler leaves it (the main window back on the screen after the About box, say). The
+  // form's name must outlive the request, as a form definition's does.
+  void requestUnload(Control form);
   // What a handler let escape while no run() was there to end: the first such failure.
   std::exception_ptr failure() const { return failure_; }
   // The widget's name for a control: "name", or "name(index)" in a control array.

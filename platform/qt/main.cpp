@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
   zivra::frmZivra form(platform);
   // Asked to end, the calculator closes as by its close box, and so saves its settings.
   zivra::Termination termination(
-      [&platform] { platform.unload(zivra::Control{zivra::frmZivra::definition().name}); });
+      [&platform] { platform.requestUnload(zivra::Control{zivra::frmZivra::definition().name}); });
   try {
     return platform.run(zivra::frmZivra::definition(), form);
   } catch (const std::exception& e) {

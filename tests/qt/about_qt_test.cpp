@@ -2,6 +2,7 @@
 // closes, and the main window stepping off the screen and back meanwhile.
 #include <QApplication>
 #include <QLabel>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -150,6 +151,19 @@ class AboutQtTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(fixed);
     QCOMPARE(size, QSize(5730 / 15, 3840 / 15));
+  }
+
+  // Asked to end while the About box is open, the program closes the box as by its close box,
+  // puts the main window back and then closes it, which saves where it stands.
+  void requestToEndClosesTheBoxFirst() {
+    const bool shown = withAbout([&](QDialog*) { calc().platform.requestUnload(zivra::kForm); });
+    QVERIFY(shown);
+    QTRY_VERIFY(!calc().platform.isLoaded("frmZivra"));
+    QVERIFY(!calc().platform.isLoaded("frmOm"));
+    QVERIFY(!calc().platform.failure());
+    QSettings stored(settings_->file(), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("Licenser/KLeft")).toString(), QStringLiteral("1500"));
+    QCOMPARE(stored.value(QStringLiteral("Licenser/KTop")).toString(), QStringLiteral("900"));
   }
 
   void systemInformationMissingIsToldAboveTheDialog() {
