@@ -28,7 +28,7 @@ check_packages+=("${accessibility_check_packages[@]}")
 # weston with XWayland for the Wayland checks, the Debian package tools, and NSIS for the
 # Windows installer.
 ship_test_packages=(desktop-file-utils appstream weston xwayland x11-utils dpkg-dev file lintian
-                    nsis)
+                    nsis unzip)
 
 install_missing() {
   local missing=()

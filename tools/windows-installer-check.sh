@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Windows installer under Wine, in a Wine prefix of its own: a silent install for the
+# The Windows packages: the zip holds the stripped program alone, and the installer, under
+# Wine in a Wine prefix of its own, gets a silent install for the
 # current user and one for all users; each time the Start-menu shortcut, the entry under Apps
 # with its version and icon, the program starting from the installed folder on a virtual
 # display and closing, and a silent uninstall that removes every installed file, the shortcut
@@ -36,6 +37,14 @@ export DISPLAY="$display"
 "$wine" wineboot -i >/dev/null 2>&1 || true
 
 fail() { echo "installer: $*"; exit 1; }
+
+# The zip holds the program alone, stripped of its debugging information.
+zip="$ZIVRA_WIN_PACKAGE_DIR/packages/zivra-$version-win64.zip"
+listing=$(unzip -Z1 "$zip")
+[ "$listing" == "zivra-$version-win64/zivra.exe" ] || fail "the zip holds: $listing"
+unzip -q "$zip" -d "$work/zip"
+zipped_exe="$work/zip/zivra-$version-win64/zivra.exe"
+x86_64-w64-mingw32-objdump -h "$zipped_exe" | grep -q '\.debug_' && fail "zivra.exe is not stripped"
 # Runs a Wine command and waits until every process it started in the prefix has ended
 # (an NSIS uninstaller hands over to a copy of itself and returns at once).
 settle() { "$wine" "$@" >/dev/null 2>&1; timeout 120 "$wineserver" -w; }
@@ -61,6 +70,7 @@ check_mode() {
   exe_dir=$(unix_path "$location")
   [ -f "$exe_dir/zivra.exe" ] && [ -f "$exe_dir/Uninstall.exe" ] ||
     fail "$mode: zivra.exe and Uninstall.exe are not in $location"
+  cmp -s "$exe_dir/zivra.exe" "$zipped_exe" || fail "$mode: installed zivra.exe is not the zip's"
   local lnk
   lnk="$(unix_path "$start_menu")/Zivra.lnk"
   [ -f "$lnk" ] || fail "$mode: no Start-menu shortcut $start_menu\\Zivra.lnk"

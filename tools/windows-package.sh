@@ -11,5 +11,7 @@ build_dir="${ZIVRA_WIN_PACKAGE_DIR:-$PWD/build-win-release}"
 cmake --preset windows -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$build_dir" --parallel --target zivra
+# One time stamp for every copy of the program, so that the same sources pack the same bytes.
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}"
 (cd "$build_dir" && cpack >/dev/null)
 ls "$build_dir"/packages/zivra-*-win64.exe "$build_dir"/packages/zivra-*-win64.zip
