@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program on Wayland, with weston's headless compositor: with XWayland it runs on X11 (where
 # it can stay on top and place itself) unless the user chose a platform; without XWayland it
-# runs natively and keeps the stored position instead of the 0, 0 that Wayland reports.
+# runs natively, names its launcher entry as its app id, and keeps the stored position instead
+# of the 0, 0 that Wayland reports.
 set -euo pipefail
-program=$1
+program=$1 app_id=$2
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -50,6 +51,9 @@ WAYLAND_DISPLAY=zivra-native XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client "$pro
 pid=$!
 wait_configured "$work/native.trace"
 terminate "$pid"
+# The window names its launcher entry, so that the desktop shows it under that name and icon.
+grep -q "set_app_id(\"$app_id\")" "$work/native.trace" ||
+  { echo "native Wayland: the window's app id is not $app_id"; exit 1; }
 for kept in KLeft=1500 KTop=1200; do
   grep -qx "$kept" "$settings" || { echo "native Wayland: $kept was not kept:"; cat "$settings"; exit 1; }
 done
