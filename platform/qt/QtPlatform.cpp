@@ -21,6 +21,7 @@
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/Startup.h"
+#include "platform/qt/ThemeWatch.h"
 #include "platform/qt/Units.h"
 
 #ifdef ZIVRA_HAVE_LINUX_REGISTRY
@@ -169,6 +170,7 @@ void QtPlatform::buildForm(OpenForm& f) {
   QWidget* window = w->window;
   window->setObjectName(qs(def.name));
   if (!f.modal) markFormWindow(window);
+  new ThemeWatch(window, [this, name = std::string(def.name)] { redrawLooks(name); });
   window->setWindowFlags(windowFlags(def.border));
   window->setWindowTitle(qs(def.caption));
   if (!def.menus.empty()) {

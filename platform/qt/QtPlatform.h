@@ -95,6 +95,8 @@ class QtPlatform : public FormModel {
   void formBuilt(OpenForm& form) override;
   void drawGeometry(const Record& r) override;
   void drawLook(const Record& r) override;
+  // The theme changed: every record of the form is drawn again in the new palette's colours.
+  void redrawLooks(const std::string& form);
   void drawText(const Record& r) override;
   void drawEnabled(const Record& r) override;
   void drawChecked(const Record& r) override;

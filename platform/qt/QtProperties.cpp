@@ -124,6 +124,13 @@ void QtPlatform::drawLook(const Record& r) {
   }
 }
 
+void QtPlatform::redrawLooks(const std::string& name) {
+  const OpenForm* f = form(name);
+  if (!f) return;
+  drawLook(*f->record);
+  for (const Record* r : f->controls) drawLook(*r);
+}
+
 void QtPlatform::drawFont(const Record& r) {
   QWidget* w = widget(r);
   if (!w || r.role != Record::Role::Control) return;

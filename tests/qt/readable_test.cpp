@@ -168,6 +168,27 @@ class ReadableTest : public QObject {
     keep(calc().window(), QStringLiteral("user-colours"));
   }
 
+  void followsAThemeSwitch() {
+    usePalette(QStringLiteral("light"));
+    for (Qt::Key k : {Qt::Key_7, Qt::Key_8, Qt::Key_9}) calc().type(k);
+    // The desktop turns dark while the calculator is open.
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::processEvents();
+    const QPoint left(4, calc().display()->height() / 2);
+    checkReadable(calc().display(), left, darkPalette().color(QPalette::Active, QPalette::Base));
+    checkReadable(calc().key(7), QPoint(4, 4),
+                  darkPalette().color(QPalette::Active, QPalette::Button));
+    // The white after an error is the calculator's own colour, and stays white.
+    calc().type(Qt::Key_Slash, Qt::KeypadModifier);
+    calc().type(Qt::Key_0);
+    calc().type(Qt::Key_Return);
+    calc().type(Qt::Key_1);
+    QApplication::setPalette(original_);
+    QCoreApplication::processEvents();
+    checkReadable(calc().display(), left, QColor(255, 255, 255));
+    checkReadable(calc().key(7), QPoint(4, 4), original_.color(QPalette::Active, QPalette::Button));
+  }
+
   void aboutBoxLabels_data() { palettes(); }
   void aboutBoxLabels() {
     QFETCH(QString, palette);
