@@ -1,4 +1,4 @@
-#!/ usr / bin / python3
+#!/usr/bin/python3
 """Lists a running Zivra's accessible tree over AT-SPI, then types two sums and logs what a
 screen reader is told: focus moves and text changes, with the names of their objects.
 
@@ -146,7 +146,7 @@ def main():
         elif "editable" in found[0][4] or "read-only" not in found[0][4]:
             failures.append(f"{name!r} is not read-only text: {found[0][4]}")
 
-#No window manager on the display : the keyboard goes to the calculator by hand.
+    # No window manager on the display: the keyboard goes to the calculator by hand.
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Zivra$", "windowfocus", "--sync"],
                    check=True, timeout=20)
     log = Log()
