@@ -230,5 +230,80 @@ TEST_F(FormModelTest, FailedLoadLeavesNoFormBehind) {
   EXPECT_EQ(log.back(), "frmMain Click cmdA");
 }
 
+// A backend whose native focus is the model's, and which logs what it draws.
+class DrawingPlatform : public MemoryPlatform {
+ public:
+  std::vector<std::string> drawn;
+
+ protected:
+  bool isFocused(const Record& r) const override {
+    const auto f = focus();
+    return f && f->name == r.name && f->index == r.index;
+  }
+  void drawEnabled(const Record& r) override {
+    drawn.push_back(r.name + (r.enabled ? " enabled" : " disabled"));
+  }
+  void drawFocus(const Record& r) override { drawn.push_back(r.name + " focused"); }
+};
+
+// The main form's KeyDown handler, as a test gives it.
+struct KeyHandler : Journal {
+  std::function<void()> onKey;
+  using Journal::Journal;
+  void KeyDown(int, int) override { onKey(); }
+};
+
+struct FocusHoldRow {
+  const char* name;
+  std::function<void(MemoryPlatform&)> handler;
+  std::vector<std::string> drawn;
+};
+
+const FocusHoldRow kFocusHoldRows[] = {
+    {"FocusedKeyIsDisabledOnceTheFocusMoves",
+     [](MemoryPlatform& p) {
+       p.setEnabled(Control{"cmdB"}, false);
+       p.setFocus(Control{"cmdA"});
+     },
+     {"cmdA focused", "cmdB disabled"}},
+    {"FocusedKeyIsDisabledWhenTheHandlerEnds",
+     [](MemoryPlatform& p) { p.setEnabled(Control{"cmdB"}, false); },
+     {"cmdB disabled"}},
+    {"KeyEnabledAgainIsNeverDrawnDisabled",
+     [](MemoryPlatform& p) {
+       p.setEnabled(Control{"cmdB"}, false);
+       p.setEnabled(Control{"cmdB"}, true);
+       p.setFocus(Control{"cmdA"});
+     },
+     {"cmdB enabled", "cmdA focused"}},
+    {"OtherKeysAreDrawnAtOnce",
+     [](MemoryPlatform& p) {
+       p.setEnabled(Control{"cmdA"}, false);
+       p.setFocus(Control{"cmdB"});
+     },
+     {"cmdA disabled", "cmdB focused"}},
+};
+
+class FocusHold : public testing::TestWithParam<FocusHoldRow> {};
+
+TEST_P(FocusHold, OneFocusChangePerKeyPress) {
+  DrawingPlatform p;
+  std::vector<std::string> log;
+  KeyHandler main{"frmMain", &log};
+  main.onKey = [&] { GetParam().handler(p); };
+  p.load(kMain, main);
+  ASSERT_EQ(p.focus()->name, "cmdB");
+  p.drawn.clear();
+  p.keyDown('A', 0);
+  EXPECT_EQ(p.drawn, GetParam().drawn);
+  // Outside a key press, a focused key is drawn disabled at once.
+  p.drawn.clear();
+  p.setEnabled(*p.focus(), false);
+  EXPECT_EQ(p.drawn.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FocusHold, testing::ValuesIn(kFocusHoldRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zivra

@@ -126,7 +126,18 @@ void FormModel::setText(Control c, std::string_view text) {
 void FormModel::setEnabled(Control c, bool on) {
   Record& r = at(c);
   r.enabled = on;
-  if (shown(r)) drawEnabled(r);
+  if (!shown(r)) return;
+  const RecordId id{r.name, r.index};
+  std::erase(held_, id);
+  // One focus change per key press: a window system hands the focus of a control that is
+  // disabled to the next one at once, and the key handler always ends by putting the focus
+  // where the keyboard rules say; a screen reader would speak twice. So while a key is
+  // handled, the focused control is drawn disabled only once the focus has moved on.
+  if (!on && keyHandling_ && isFocused(r)) {
+    held_.push_back(id);
+    return;
+  }
+  drawEnabled(r);
 }
 
 void FormModel::setChecked(Control c, bool on) {
@@ -145,6 +156,15 @@ void FormModel::setFocus(Control c) {
   Record& r = at(c);
   focus_ = RecordId{r.name, r.index};
   if (shown(r)) drawFocus(r);
+  // The focus has moved on: a control disabled while it held it is drawn so now.
+  releaseHeld();
+}
+
+void FormModel::releaseHeld() {
+  for (const RecordId& id : std::exchange(held_, {})) {
+    Record* r = find(Control{id.first, id.second});
+    if (r && shown(*r) && !r->enabled) drawEnabled(*r);
+  }
 }
 
 OpenForm& FormModel::create(const FormDef& def, FormEvents& events, bool modal) {
@@ -264,6 +284,14 @@ bool FormModel::previewKey(OpenForm& f, int keyCode, int shift) {
   const std::string name(f.def->name);
   if (f.def->keyPreview && !f.unloading) {
     FormEvents* events = f.events;
+    struct Handling {
+      FormModel& model;
+      explicit Handling(FormModel& m) : model(m) { model.keyHandling_ = true; }
+      ~Handling() {
+        model.keyHandling_ = false;
+        model.releaseHeld();
+      }
+    } handling(*this);
     handle([&] { events->KeyDown(keyCode, shift); });
   }
   return isLoaded(name);

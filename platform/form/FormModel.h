@@ -99,7 +99,8 @@ class FormModel : public Platform {
   // Clicks a push button of the active form that a key chose, if it is enabled.
   bool pressButton(OpenForm& form, const Record& button);
   // A key-down goes to the form's KeyDown handler when it previews keys. Returns whether the
-  // form is still loaded afterwards.
+  // form is still loaded afterwards. While the handler runs, the control that has the focus is
+  // drawn disabled only once the focus has moved on (or the handler is done).
   bool previewKey(OpenForm& form, int keyCode, int shift);
   // A top-level menu "clicks" as it opens, before its items show.
   void menuOpened(Control menu);
@@ -119,6 +120,8 @@ class FormModel : public Platform {
   virtual void drawChecked(const Record& /*record*/) {}
   virtual void drawFont(const Record& /*record*/) {}
   virtual void drawFocus(const Record& /*record*/) {}
+  // Whether the native focus is on the record's widget; the in-memory backend has none.
+  virtual bool isFocused(const Record& /*record*/) const { return false; }
   // The form leaves the stack: its windows go. Its records lose their native parts next.
   virtual void closeForm(OpenForm& /*form*/) {}
   // A form's own native part may be still in use (a window procedure that is running); the
@@ -134,6 +137,7 @@ class FormModel : public Platform {
  private:
   // Whether the record's form is loaded, so that its change is drawn.
   bool shown(const Record& r) const { return isLoaded(r.form); }
+  void releaseHeld();
 
   // Records never move and are never erased: the map is node-based, and a form made again
   // reuses its records' nodes.
@@ -150,6 +154,8 @@ class FormModel : public Platform {
   std::map<std::string, std::unique_ptr<OpenForm>, std::less<>> forms_;
   std::vector<std::string> order_;
   std::optional<RecordId> focus_;
+  bool keyHandling_ = false;
+  std::vector<RecordId> held_;  // focused controls disabled while a key was handled
 };
 
 }  // namespace zivra

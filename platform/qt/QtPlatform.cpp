@@ -300,10 +300,8 @@ bool QtPlatform::keyPress(const std::string& name, QKeyEvent* event) {
   if (!f || f->unloading) return false;
   const VirtualKey key =
       toVirtualKey(event->key(), event->modifiers(), xkbKeycodes_ ? event->nativeScanCode() : 0);
-  bool open = true;
-  focusHold_.during([&] { open = previewKey(*f, key.keyCode, key.shift); });
   // A closed form takes the key no further.
-  if (!open) return true;
+  if (!previewKey(*f, key.keyCode, key.shift)) return true;
   f = form(name);
   // Enter and Esc click what the form model chooses; Space is the focused push button's own,
   // which clicks as the key comes up. Other keys go on to the focused widget.

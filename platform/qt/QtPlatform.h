@@ -16,7 +16,6 @@
 
 #include "platform/Platform.h"
 #include "platform/form/FormModel.h"
-#include "platform/qt/FocusHold.h"
 
 class QAction;
 class QDialog;
@@ -102,6 +101,7 @@ class QtPlatform : public FormModel {
   void drawChecked(const Record& r) override;
   void drawFont(const Record& r) override;
   void drawFocus(const Record& r) override;
+  bool isFocused(const Record& r) const override;
   void closeForm(OpenForm& form) override;
   void runModal(OpenForm& form) override;
   void modalEnded(const FormDef& def) override;
@@ -146,7 +146,6 @@ class QtPlatform : public FormModel {
   QEventLoop* loop_ = nullptr;
   std::exception_ptr failure_;
   bool xkbKeycodes_ = false;
-  FocusHold focusHold_;
   // The message box or colour dialog being shown, so that a form that closes meanwhile can
   // end it.
   std::vector<QPointer<QDialog>> dialogs_;

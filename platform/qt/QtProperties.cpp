@@ -43,8 +43,11 @@ void QtPlatform::drawChecked(const Record& r) {
 
 void QtPlatform::drawFocus(const Record& r) {
   if (QWidget* w = widget(r)) w->setFocus(Qt::OtherFocusReason);
-  // The focus has moved on: a key disabled while it held it can go now.
-  focusHold_.release();
+}
+
+bool QtPlatform::isFocused(const Record& r) const {
+  const QWidget* w = widget(r);
+  return w && w->window()->focusWidget() == w;
 }
 
 void QtPlatform::drawFormGeometry(const Record& r) const {
@@ -172,8 +175,7 @@ void QtPlatform::drawEnabled(const Record& r) {
   } else if (r.role == Record::Role::Control && r.kind == ControlKind::Frame) {
     if (p->widget) p->widget->setAttribute(Qt::WA_TransparentForMouseEvents, !r.enabled);
   } else if (p->widget) {
-    if (r.enabled) focusHold_.cancel(p->widget);
-    if (r.enabled || !focusHold_.defer(p->widget)) p->widget->setEnabled(r.enabled);
+    p->widget->setEnabled(r.enabled);
   }
 }
 

@@ -44,9 +44,7 @@ bool Win32Platform::preTranslate(MSG& msg) {
   if (f->def->keyPreview) {
     const int keyCode = keyCodeOf(msg.wParam, msg.lParam);
     // A closed form takes the key no further.
-    bool open = true;
-    focusHold_.during([&] { open = previewKey(*f, keyCode, currentShiftState()); });
-    if (!open || failure_) return true;
+    if (!previewKey(*f, keyCode, currentShiftState()) || failure_) return true;
     f = form(name);
     // The key goes on to the control that has the focus now.
     const HWND focus = GetFocus();

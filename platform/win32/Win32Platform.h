@@ -17,7 +17,6 @@
 
 #include "platform/Platform.h"
 #include "platform/form/FormModel.h"
-#include "platform/win32/FocusHold.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/ScreenReader.h"
 
@@ -79,6 +78,7 @@ class Win32Platform : public FormModel {
   void drawChecked(const Record& r) override;
   void drawFont(const Record& r) override;
   void drawFocus(const Record& r) override;
+  bool isFocused(const Record& r) const override { return hwndOf(r) && GetFocus() == hwndOf(r); }
   void closeForm(OpenForm& form) override;
   void retire(std::unique_ptr<OpenForm> form) override { closed_.push_back(std::move(form)); }
   void runModal(OpenForm& form) override;
@@ -162,7 +162,6 @@ class Win32Platform : public FormModel {
   bool saveFailed_ = false;
   // Disabling the focused key waits while a key press is handled (drawing state: applyEnabled
   // is const).
-  mutable FocusHold focusHold_;
   std::unique_ptr<ScreenReaderNames> screenReader_;
   bool comStarted_ = false;
   struct WindowCloser {

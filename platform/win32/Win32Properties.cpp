@@ -47,8 +47,6 @@ void Win32Platform::drawFocus(const Record& r) {
   if (!hwnd) return;
   if (OpenForm* f = form(r.form)) part(*f)->lastFocus = hwnd;
   SetFocus(hwnd);
-  // The focus has moved on: a key disabled while it held it can go now.
-  focusHold_.release();
 }
 
 // The outer size that the layout sets counts a one-pixel border, a caption and a menu bar of
@@ -174,8 +172,7 @@ void Win32Platform::drawEnabled(const Record& r) {
     const OpenForm* f = form(r.form);
     if (f && p->parentMenu == part(*f)->menuBar) DrawMenuBar(window(r.form));
   } else if (p->hwnd) {
-    if (r.enabled) focusHold_.cancel(p->hwnd);
-    if (r.enabled || !focusHold_.defer(p->hwnd)) EnableWindow(p->hwnd, r.enabled ? TRUE : FALSE);
+    EnableWindow(p->hwnd, r.enabled ? TRUE : FALSE);
   }
 }
 
