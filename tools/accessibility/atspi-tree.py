@@ -152,6 +152,11 @@ def main():
     log = Log()
     pyatspi.Registry.registerEventListener(log, "object:state-changed:focused",
                                            "object:text-changed", "object:announcement")
+    # The window taking the keyboard raises a focus event of its own, which a loaded machine may
+    # deliver late: it is let in and dropped before the first key, so that it is not counted as
+    # a focus move of that key.
+    pump(1.0)
+    log.events.clear()
     for title, keys in (("12 + 3 =", ["1", "2", "KP_Add", "3", "shift+0"]),
                         ("1 / 0 =", ["Delete", "1", "KP_Divide", "0", "shift+0"])):
         print(f"== {title}")
