@@ -19,6 +19,8 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tid
                g++-mingw-w64-x86-64-posix wine64)
 # The Windows backend's checks on real windows run on a virtual display.
 window_check_packages=(xvfb)
+# The program's own windows on X11, under a window manager.
+window_check_packages+=(openbox x11-utils xdotool)
 # Tools that the test command's checks call.
 check_packages=(python3)
 # What a screen reader sees: the accessibility bus on a virtual display, read over AT-SPI.

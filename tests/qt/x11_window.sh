@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The program's windows on X11, on a virtual display of their own. With no window manager: the
+# screen the window places itself on is the whole screen even where a panel takes part of it.
+# Under openbox: placed at the bottom right corner, the framed window is wholly on the screen;
+# the main window and the About box each ask for a caption with a close box only, and the
+# window manager offers neither maximising nor resizing them.
+# (openbox keeps its minimise button whatever a window asks: it takes no button away for the
+# Motif hints, so only the hints themselves can be checked for that.)
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+export XDG_CONFIG_HOME=$work/config
+mkdir "$XDG_CONFIG_HOME"
+settings="$XDG_CONFIG_HOME/VELMO Zivra.conf"
+
+display=""
+for n in $(seq 160 220); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display number"; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 100); do
+  [ -S "/tmp/.X11-unix/X${display#:}" ] && xprop -root >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+failed=0
+fail() {
+  echo "$*"
+  failed=1
+}
+
+# Waits for a shown window whose name is $1 and prints its id.
+wait_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\": (" 'index($0, name) {print $1; exit}')
+    [ -n "$id" ] && xwininfo -id "$id" | grep -q "IsViewable" && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Prints x, y, width and height of window $1 on the screen.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                           /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}'
+}
+
+# The Motif hints of window $1 ask for a close box only: they allow no minimise (8) or maximise
+# (16) function and no minimise (32) or maximise (64) button, and they allow closing (32).
+close_box_only() {
+  local flags functions decorations
+  read -r flags functions decorations < <(xprop -id "$1" _MOTIF_WM_HINTS |
+    sed -n 's/.*= \(0x[0-9a-f]*\), \(0x[0-9a-f]*\), \(0x[0-9a-f]*\).*/\1 \2 \3/p')
+  if [ -z "${flags:-}" ] || (( (flags & 3) != 3 )); then
+    fail "$2 sets no Motif functions and decorations: '${flags:-none}'"
+  elif (( (functions & 1) || (functions & 0x18) || (decorations & 1) || (decorations & 0x60) )); then
+    fail "$2 asks for more than a close box: functions $functions, decorations $decorations"
+  elif (( !(functions & 0x20) )); then
+    fail "$2 cannot be closed: functions $functions"
+  fi
+}
+
+# What the window manager lets the user do with window $1: close it, but neither maximise nor
+# resize it.
+wm_actions() {
+  local actions
+  actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+  [[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "$2 cannot be closed: $actions"
+  if [[ $actions == *_NET_WM_ACTION_MAXIMIZE* || $actions == *_NET_WM_ACTION_RESIZE* ]]; then
+    fail "$2 can be maximised or resized: $actions"
+  fi
+}
+
+# Stored far beyond the bottom right corner: the window is pulled back to W - w, H - h.
+stored_beyond_corner() {
+  printf '[Licenser]\nTStrl=16\nVPBer=True\nKLeft=30000\nKTop=30000\n' >"$settings"
+}
+
+# 1. No window manager, and a panel along the left and the top edges: the work area starts at
+# 100, 60.
+xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_WORKAREA
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA 100,60,924,708
+stored_beyond_corner
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+pids+=("$pid")
+window=$(wait_window Zivra) || { echo "no window:"; cat "$work/program.log"; exit 1; }
+sleep 0.3
+read -r x y width height < <(geometry "$window")
+# The layout counts a one-pixel border on each side; with no window manager there is no frame.
+[ $((x + width + 2)) -eq 1024 ] ||
+  fail "window at x $x, width $width: its right edge is not the screen's (1024)"
+# The work area would have put the window's bottom at 708 at the lowest.
+[ $((y + height)) -gt 708 ] ||
+  fail "window at y $y, height $height: placed by the work area, not by the whole screen"
+close_box_only "$window" "the main window"
+kill -TERM "$pid"
+wait "$pid" || fail "the program ended with status $?"
+
+# 2. Under openbox, which draws a frame and a caption bar of its own.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+stored_beyond_corner
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+pids+=("$pid")
+window=$(wait_window Zivra) || { echo "no window under openbox:"; cat "$work/program.log"; exit 1; }
+sleep 0.5
+read -r x y width height < <(geometry "$window")
+read -r _ right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+  sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+frame_right=$((x + width + right))
+frame_bottom=$((y + height + bottom))
+# The frame's sides are one pixel each, as the layout counts them: its right edge is the
+# screen's. Its caption bar differs from the one the layout counts, but the whole frame is on
+# the screen.
+[ "$frame_right" -eq 1024 ] ||
+  fail "under openbox the frame's right edge is at $frame_right, not the screen's (1024)"
+if [ "$frame_bottom" -gt 768 ] || [ $((y - top)) -lt 0 ]; then
+  fail "under openbox the frame runs from y $((y - top)) to $frame_bottom, beyond the screen"
+fi
+wm_actions "$window" "the main window"
+
+# The About box, opened from the keyboard: Alt+O opens "Om", Enter its only item.
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers alt+o
+sleep 0.3
+xdotool key Return
+about=$(wait_window "Om Zivra") || { echo "the About box did not open"; exit 1; }
+sleep 0.3
+close_box_only "$about" "the About box"
+wm_actions "$about" "the About box"
+kill -TERM "$pid"
+wait "$pid" || fail "the program ended with status $?"
+exit "$failed"
