@@ -129,6 +129,14 @@ void placement(zivra::Win32Platform& p) {
   });
 }
 
+// A caption with a close box only: the system menu (whose box closes), no minimise or maximise
+// box and no sizing border.
+bool closeBoxOnly(HWND w) {
+  const LONG_PTR style = GetWindowLongPtrW(w, GWL_STYLE);
+  return (style & WS_SYSMENU) && (style & WS_CAPTION) == WS_CAPTION &&
+         !(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+}
+
 // Made topmost with flags 3, the window is neither moved nor sized.
 void topmost(zivra::Win32Platform& p) {
   runForm(p, "topmost", [&] {
@@ -140,6 +148,7 @@ void topmost(zivra::Win32Platform& p) {
     const RECT after = frameOf(p);
     const HWND w = p.window(kForm.name);
     check((GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, "the window is topmost");
+    check(closeBoxOnly(w), "the main window's caption has a close box only");
     check(EqualRect(&before, &after) != 0,
           "made topmost, the window keeps its place and size:", rectText(after));
   });
@@ -180,6 +189,7 @@ class AboutForm : public zivra::FormEvents {
     check(owner != main, "the About box is not owned by the main window");
     check(!owner || !IsWindowVisible(owner), "the About box has no visible owner");
     check(!(GetWindowLongPtrW(about, GWL_EXSTYLE) & WS_EX_TOPMOST), "the About box is not topmost");
+    check(closeBoxOnly(about), "the About box's caption has a close box only");
     check(!IsWindowEnabled(main), "the main window takes no input meanwhile");
     // A program started from the box, here a plain window, comes to the front above it.
     const HWND program = CreateWindowExW(0, L"STATIC", L"program", WS_POPUP | WS_VISIBLE, 0, 0, 100,
