@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -230,16 +231,12 @@ TEST_F(FormModelTest, FailedLoadLeavesNoFormBehind) {
   EXPECT_EQ(log.back(), "frmMain Click cmdA");
 }
 
-// A backend whose native focus is the model's, and which logs what it draws.
+// The in-memory backend, logging what it draws.
 class DrawingPlatform : public MemoryPlatform {
  public:
   std::vector<std::string> drawn;
 
  protected:
-  bool isFocused(const Record& r) const override {
-    const auto f = focus();
-    return f && f->name == r.name && f->index == r.index;
-  }
   void drawEnabled(const Record& r) override {
     drawn.push_back(r.name + (r.enabled ? " enabled" : " disabled"));
   }
@@ -304,6 +301,45 @@ TEST_P(FocusHold, OneFocusChangePerKeyPress) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, FocusHold, testing::ValuesIn(kFocusHoldRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Text boxes on the form and in frames: which of them the user can type into.
+constexpr std::array<ControlDef, 8> kBoxControls{{
+    {.kind = ControlKind::Frame, .name = "fraOn"},
+    {.kind = ControlKind::Frame, .name = "fraOff", .enabled = false},
+    {.kind = ControlKind::TextBox, .name = "txtForm"},
+    {.kind = ControlKind::TextBox, .name = "txtOff", .enabled = false},
+    {.kind = ControlKind::TextBox, .name = "txtInOn", .container = "fraOn"},
+    {.kind = ControlKind::TextBox, .name = "txtInOff", .container = "fraOff"},
+    // A frame defined after its text box is not there yet when the box is built.
+    {.kind = ControlKind::TextBox, .name = "txtBeforeFrame", .container = "fraLater"},
+    {.kind = ControlKind::Frame, .name = "fraLater", .enabled = false},
+}};
+
+// Asks the rule of each text box as the backend builds it.
+class TypingPlatform : public MemoryPlatform {
+ public:
+  std::map<std::string, bool> typing;
+
+ protected:
+  void buildControl(OpenForm& f, Record& r, const ControlDef& d) override {
+    MemoryPlatform::buildControl(f, r, d);
+    if (r.kind == ControlKind::TextBox) typing[r.name] = takesTyping(r);
+  }
+};
+
+TEST(TextBoxTyping, OnlyAnEnabledBoxInAnEnabledFrameOrOnTheFormTakesTyping) {
+  const FormDef boxes{.name = "frmBoxes", .controls = kBoxControls};
+  TypingPlatform p;
+  std::vector<std::string> log;
+  Journal events{"frmBoxes", &log};
+  p.load(boxes, events);
+  const std::map<std::string, bool> expected{{"txtForm", true},
+                                             {"txtOff", false},
+                                             {"txtInOn", true},
+                                             {"txtInOff", false},
+                                             {"txtBeforeFrame", true}};
+  EXPECT_EQ(p.typing, expected);
+}
 
 }  // namespace
 }  // namespace zivra

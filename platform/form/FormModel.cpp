@@ -225,6 +225,24 @@ std::vector<Record*> FormModel::tabOrder(const OpenForm& f) const {
   return order;
 }
 
+const Record* FormModel::focusedControl(const OpenForm& f) const {
+  for (const Record* r : f.controls) {
+    if (isFocused(*r)) return r;
+  }
+  return nullptr;
+}
+
+bool FormModel::takesTyping(const Record& r) const {
+  if (!r.enabled) return false;
+  const OpenForm* f = form(r.form);
+  if (r.container.empty() || !f) return true;
+  for (const Record* frame : f->controls) {
+    if (frame->name == r.container && frame->index < 0) return frame->enabled;
+  }
+  // A frame that the form has not made (yet) is no frame: the text box stands on the form.
+  return true;
+}
+
 Record* FormModel::chooseFirstFocus(OpenForm& f) {
   if (focus_) {
     const Record* focused = find(Control{focus_->first, focus_->second});

@@ -88,6 +88,11 @@ class FormModel : public Platform {
 
   // The push buttons that take the focus, in tab order.
   std::vector<Record*> tabOrder(const OpenForm& form) const;
+  // The control of the form that has the native focus (isFocused), or nullptr.
+  const Record* focusedControl(const OpenForm& form) const;
+  // Whether the user can type into a text box: it and the frame it stands in are enabled. One
+  // that cannot is written by the program alone and takes no focus, caret, typing or clicks.
+  bool takesTyping(const Record& textBox) const;
   // The push button that a key clicks once the form's KeyDown handler has left it: Enter the
   // focused push button, else the default button; Space the focused push button; Esc the
   // cancel button. nullptr when the key clicks none.
@@ -120,7 +125,7 @@ class FormModel : public Platform {
   virtual void drawChecked(const Record& /*record*/) {}
   virtual void drawFont(const Record& /*record*/) {}
   virtual void drawFocus(const Record& /*record*/) {}
-  // Whether the native focus is on the record's widget; the in-memory backend has none.
+  // Whether the native focus is on the record's widget.
   virtual bool isFocused(const Record& /*record*/) const { return false; }
   // The form leaves the stack: its windows go. Its records lose their native parts next.
   virtual void closeForm(OpenForm& /*form*/) {}

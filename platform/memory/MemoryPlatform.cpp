@@ -23,8 +23,7 @@ void MemoryPlatform::keyDown(int keyCode, int shift) {
   const std::string name(f->def->name);
   if (!previewKey(*f, keyCode, shift)) return;  // the handler closed the form
   f = form(name);
-  const std::optional<Control> focused = focus();
-  if (Record* button = buttonForKey(*f, keyCode, focused ? find(*focused) : nullptr)) {
+  if (Record* button = buttonForKey(*f, keyCode, focusedControl(*f))) {
     pressButton(*f, *button);
   }
 }

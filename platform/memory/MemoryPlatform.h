@@ -109,6 +109,11 @@ class MemoryPlatform : public FormModel {
     icons_.erase(RecordId{control.name, control.index});
   }
   void closeForm(OpenForm& form) override { topmost_.erase(std::string(form.def->name)); }
+  // With no window system, the focus is where the model last put it.
+  bool isFocused(const Record& r) const override {
+    const std::optional<Control> f = focus();
+    return f && f->name == r.name && f->index == r.index;
+  }
   void runModal(OpenForm& form) override;
 
  private:

@@ -32,11 +32,9 @@ Qt::Alignment alignment(TextAlign align) {
 
 void QtPlatform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
   QWidget* parent = part(f)->client;
-  bool containerTakesInput = true;
   if (!d.container.empty()) {
     if (const Record* container = find(Control{d.container}); container && widget(*container)) {
       parent = widget(*container);
-      containerTakesInput = container->enabled;
     }
   }
   const Control c{d.name, d.index};
@@ -52,7 +50,7 @@ void QtPlatform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
       break;
     }
     case ControlKind::TextBox: {
-      const bool programWrites = !d.enabled || !containerTakesInput;
+      const bool programWrites = !takesTyping(r);
       auto* edit = programWrites ? new FittedLineEdit(parent) : new QLineEdit(parent);
       if (!d.copyMenu.empty()) CopyMenus::of(part(f)->client).add(edit, qs(d.copyMenu));
       edit->setAlignment(alignment(d.align) | Qt::AlignVCenter);

@@ -306,12 +306,7 @@ bool QtPlatform::keyPress(const std::string& name, QKeyEvent* event) {
   // Enter and Esc click what the form model chooses; Space is the focused push button's own,
   // which clicks as the key comes up. Other keys go on to the focused widget.
   if (key.keyCode != vk::kReturn && key.keyCode != vk::kEscape) return false;
-  const QWidget* focus = part(*f)->window->focusWidget();
-  const Record* focused = nullptr;
-  for (const Record* r : f->controls) {
-    if (focus && widget(*r) == focus) focused = r;
-  }
-  if (Record* button = buttonForKey(*f, key.keyCode, focused)) {
+  if (Record* button = buttonForKey(*f, key.keyCode, focusedControl(*f))) {
     pressButton(*f, *button);
     return true;
   }

@@ -11,11 +11,9 @@ namespace zivra {
 void Win32Platform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
   Window& w = *part(f);
   HWND parent = w.window->hwnd();
-  bool containerTakesInput = true;
   if (!d.container.empty()) {
     if (const Record* container = find(Control{d.container}); container && hwndOf(*container)) {
       parent = hwndOf(*container);
-      containerTakesInput = container->enabled;
     }
   }
   const int controlId = w.nextControlId++;
@@ -36,7 +34,7 @@ void Win32Platform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
       break;
     }
     case ControlKind::TextBox:
-      if (!d.enabled || !containerTakesInput) {
+      if (!takesTyping(r)) {
         // Written by the program alone: a sunken box that takes no focus, shows no caret and
         // lets nothing be typed, drawn in normal, not greyed, colours.
         hwnd = CreateWindowExW(WS_EX_CLIENTEDGE, L"STATIC", caption.c_str(),

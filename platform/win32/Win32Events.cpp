@@ -56,13 +56,8 @@ bool Win32Platform::preTranslate(MSG& msg) {
     case VK_ESCAPE: {
       // Enter and Esc click what the form model chooses; Space is the focused button's own,
       // which clicks as the key comes up.
-      const HWND focus = GetFocus();
-      const Record* focused = nullptr;
-      for (const Record* r : f->controls) {
-        if (focus && hwndOf(*r) == focus) focused = r;
-      }
       const int keyCode = msg.wParam == VK_RETURN ? vk::kReturn : vk::kEscape;
-      if (Record* button = buttonForKey(*f, keyCode, focused)) {
+      if (Record* button = buttonForKey(*f, keyCode, focusedControl(*f))) {
         pressButton(*f, *button);
         return true;
       }
