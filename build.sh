@@ -17,8 +17,9 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberati
 # cross-compiler and Wine.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
                g++-mingw-w64-x86-64-posix wine64)
-# The Windows backend's checks on real windows run on a virtual display.
-window_check_packages=(xvfb)
+# The Windows backend's checks on real windows run on a virtual display; xvfb-run needs xauth,
+# which xvfb only recommends.
+window_check_packages=(xvfb xauth)
 # The program's own windows on X11, under a window manager.
 window_check_packages+=(openbox x11-utils xdotool)
 # Tools that the test command's checks call.
