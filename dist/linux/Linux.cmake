@@ -49,10 +49,12 @@ install(FILES ${linux_dir}/copyright ${out_dir}/changelog.gz
 
 # The Debian package: zivra_VERSION_ARCH.deb. The libraries come from dpkg-shlibdeps; the
 # rest are what the program loads at run time: Qt's Swedish texts for its standard buttons,
-# and the Wayland platform for a Wayland session without XWayland.
+# the Wayland platform for a Wayland session without XWayland, and Liberation Sans, which has
+# Arial's metrics and so stands in for the keys' and displays' Arial (without it they fall
+# back to the wider DejaVu Sans that a bare system has).
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, qt6-wayland, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # CPack puts CPACK_PACKAGE_DESCRIPTION_SUMMARY on the first line and this below it.

@@ -13,7 +13,7 @@ deb=$out/zivra_${version}_$(dpkg --print-architecture).deb
 fail() { echo "$*"; exit 1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in qt6-translations-l10n qt6-wayland 'libqt6widgets6 (>=' 'libc6 (>='; do
+for needed in qt6-translations-l10n qt6-wayland fonts-liberation 'libqt6widgets6 (>=' 'libc6 (>='; do
   [[ ", $depends," == *", $needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 
