@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>

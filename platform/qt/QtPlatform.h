@@ -16,6 +16,7 @@
 
 #include "platform/Platform.h"
 #include "platform/form/FormModel.h"
+#include "platform/qt/SettingsFile.h"
 
 class QAction;
 class QDialog;
@@ -23,7 +24,6 @@ class QEventLoop;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
-class QSettings;
 class QWidget;
 
 namespace zivra {
@@ -137,11 +137,11 @@ class QtPlatform : public FormModel {
   void movedBySystem(const std::string& form, QPoint framePos);
   int clientBorderX() const;
   int clientBorderY() const;
-  QSettings& settings(std::string_view app);
+  SettingsFile& settingsFile(std::string_view app);
 
   std::string appTitle_;
   mutable int cyMenu_ = 0;
-  std::map<std::string, std::unique_ptr<QSettings>> settings_;
+  std::map<std::string, SettingsFile> settingsFiles_;
   std::unique_ptr<Registry> registry_;
   QEventLoop* loop_ = nullptr;
   std::exception_ptr failure_;

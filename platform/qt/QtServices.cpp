@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
-#include <QSettings>
 #include <QStyle>
 
 #include "platform/qt/Look.h"
@@ -18,10 +17,6 @@
 
 namespace zivra {
 namespace {
-
-QString settingsKey(std::string_view section, std::string_view key) {
-  return qs(section) + QLatin1Char('/') + qs(key);
-}
 
 // A box or dialog above an owner that stays on top must stay on top as well to be seen.
 void keepAboveOwner(QWidget* dialog, const QWidget* owner) {
@@ -117,53 +112,33 @@ Colour QtPlatform::chooseColour(Colour start, ColourDialogFlags /*flags*/) {
   return toColour(dialog.selectedColor());
 }
 
-QSettings& QtPlatform::settings(std::string_view app) {
-  std::unique_ptr<QSettings>& s = settings_[std::string(app)];
-  if (!s) {
-    // The application's own file, "<app>.conf" in the user's configuration folder on Linux
-    // (HKEY_CURRENT_USER\Software\<app> on Windows), the sections as groups in it.
-    s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, qs(app));
-    s->setFallbacksEnabled(false);
-    // Saved through a temporary file renamed over the old one: a save cut off halfway
-    // leaves the old file whole.
-    s->setAtomicSyncRequired(true);
+SettingsFile& QtPlatform::settingsFile(std::string_view app) {
+  auto it = settingsFiles_.find(std::string(app));
+  if (it == settingsFiles_.end()) {
+    // The application's own file, "<app>.conf" in the user's configuration folder, the
+    // sections as "[section]" groups in it.
+    it = settingsFiles_.emplace(std::string(app), SettingsFile(SettingsFile::pathFor(qs(app))))
+             .first;
   }
-  return *s;
+  return it->second;
 }
 
 std::string QtPlatform::getSetting(std::string_view app, std::string_view section,
                                    std::string_view key, std::string_view fallback) {
-  QSettings& s = settings(app);
-  const QString k = settingsKey(section, key);
-  if (!s.contains(k)) return std::string(fallback);
-  const QVariant value = s.value(k);
-  // An unquoted text with commas in the file reads as a list; it is still one text.
-  if (value.metaType().id() == QMetaType::QStringList) {
-    return value.toStringList().join(QLatin1Char(',')).toStdString();
-  }
-  return value.toString().toStdString();
+  std::optional<std::string> value =
+      settingsFile(app).value(std::string(section), std::string(key));
+  return value ? *value : std::string(fallback);
 }
 
 void QtPlatform::saveSetting(std::string_view app, std::string_view section, std::string_view key,
                              std::string_view value) {
-  QSettings& s = settings(app);
-  s.setValue(settingsKey(section, key), qs(value));
+  settingsFile(app).setValue(std::string(section), std::string(key), std::string(value));
 }
 
 void QtPlatform::commitSettings() {
-  for (auto& [app, s] : settings_) {
-    s->sync();
-    if (s->status() == QSettings::FormatError) {
-      // The file read at start was damaged; Qt keeps that status even after it has written
-      // a good file, and would hide a failed write behind it. A fresh read tells.
-      s.reset();
-      settings(app);
-    }
-    if (s->status() != QSettings::NoError) {
-      throw PlatformError(static_cast<int>(s->status()),
-                          "the settings could not be saved to " + s->fileName().toStdString());
-    }
-  }
+  // Each file is written whole, through a new file renamed over the old one: a save cut off
+  // at any moment leaves the old file as it was.
+  for (auto& [app, file] : settingsFiles_) file.save();
 }
 
 Registry& QtPlatform::registry() {

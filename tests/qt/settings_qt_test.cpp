@@ -124,7 +124,7 @@ class SettingsQtTest : public QObject {
     // A file where the settings folder should be: nothing can be saved below it.
     const QString blocker = settings_->folder() + QStringLiteral("/blocker");
     QVERIFY(write(blocker, "not a folder"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker + "/config");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker + "/config"));
     zivra::qttest::TestPlatform platform;
     platform.saveSetting("VELMO Zivra", "Licenser", "TStrl", "16");
     QVERIFY_THROWS_EXCEPTION(zivra::PlatformError, platform.commitSettings());
@@ -133,7 +133,7 @@ class SettingsQtTest : public QObject {
   void failedSaveStillClosesTheWindowAndTellsTheUserOnce() {
     const QString blocker = settings_->folder() + QStringLiteral("/blocker");
     QVERIFY(write(blocker, "not a folder"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker + "/config");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker + "/config"));
     Calculator calc;
     QVERIFY(calc.open());
     calc.type(Qt::Key_Escape);

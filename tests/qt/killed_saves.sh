@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The real program against broken settings files: killed with SIGKILL at random moments while
+# it saves (the file is always the whole old or the whole new one, and nothing is left
+# beside it), and started with a FIFO in place of its file (it opens its window all the same).
+# ZIVRA_KILL_RUNS sets the number of killed saves (default 60).
+set -uo pipefail
+program=$1
+runs=${ZIVRA_KILL_RUNS:-60}
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+file="$config/VELMO Zivra.conf"
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$config"
+
+# Waits until the program catches SIGTERM (bit 15 of the caught-signals mask), which it sets
+# up just before its window opens; fails after 10 s.
+wait_for_window() {
+  for _ in $(seq 200); do
+    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0)
+    (( (16#${caught:-0} >> 14) & 1 )) && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# The old file: the same values as the program saves them, laid out differently, so that the
+# old and the new file differ in every line.
+old=$'[Licenser]\nKBkg = -2147483647\nKLeft = 300\nKOBkg = -2147483633\nKSBkg = -2147483633\nKTop = 200\nTStrl = 24\nVPBer = True\n'
+printf '%s' "$old" > "$file"
+"$program" & pid=$!
+wait_for_window "$pid" || { echo "FAIL: no window"; kill -9 "$pid"; exit 1; }
+kill -TERM "$pid"; wait "$pid"
+new=$(cat "$file"; echo x); new=${new%x}
+if [ "$new" = "$old" ] || ! grep -qx "TStrl=24" "$file"; then
+  echo "FAIL: the first save did not write the new file:"; cat "$file"; exit 1
+fi
+
+whole_old=0 whole_new=0 leftovers=0
+for run in $(seq "$runs"); do
+  printf '%s' "$old" > "$file"
+  "$program" & pid=$!
+  wait_for_window "$pid" || { echo "FAIL run $run: no window"; kill -9 "$pid"; exit 1; }
+  kill -TERM "$pid"
+  # 0 to 9 ms after the request to close: before, during or after the save.
+  sleep "0.00$((RANDOM % 10))"
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  now=$(cat "$file"; echo x); now=${now%x}
+  if [ "$now" = "$old" ]; then
+    whole_old=$((whole_old + 1))
+  elif [ "$now" = "$new" ]; then
+    whole_new=$((whole_new + 1))
+  else
+    echo "FAIL run $run: the file is neither the old nor the new one:"; cat -A "$file"; exit 1
+  fi
+  # Only a new file not yet renamed may be left beside it, for the next save to remove.
+  for f in "$config"/*; do
+    case "${f##*/}" in
+      "VELMO Zivra.conf") ;;
+      "VELMO Zivra.conf."??????) touch -d '2 minutes ago' "$f"; leftovers=$((leftovers + 1)) ;;
+      *) echo "FAIL run $run: left beside the file: $f"; exit 1 ;;
+    esac
+  done
+done
+echo "killed saves: $runs runs, the whole old file $whole_old times, the whole new file" \
+  "$whole_new times; $leftovers new files left unrenamed"
+# A save that is not cut off removes what killed saves left.
+"$program" & pid=$!
+wait_for_window "$pid" || { echo "FAIL: no window"; kill -9 "$pid"; exit 1; }
+kill -TERM "$pid"; wait "$pid"
+left=$(ls -A "$config")
+[ "$left" = "VELMO Zivra.conf" ] || { echo "FAIL: still left after a whole save: $left"; exit 1; }
+
+# A FIFO in the file's place: the program must not wait for a writer before its window.
+rm -f "$file"; mkfifo "$file"
+"$program" & pid=$!
+if ! wait_for_window "$pid"; then
+  echo "FAIL: with a FIFO as its settings file the program opened no window"; kill -9 "$pid"; exit 1
+fi
+kill -KILL "$pid"; wait "$pid" 2>/dev/null
+[ -p "$file" ] || { echo "FAIL: the FIFO was replaced"; exit 1; }
+echo "FIFO in place of the file: the window opened"

@@ -1,0 +1,319 @@
+// The Linux settings file: its text format (the files that earlier versions wrote read back,
+// values are plain text only, no line continues onto the next) and what a save does with
+// whatever stands in the file's place (FIFO, folder, symlink, device, another user's file,
+// stale lock files, a huge file, a write that fails).
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/Platform.h"
+#include "platform/qt/SettingsFile.h"
+
+using zivra::SettingsFile;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool write(const QString& path, const QByteArray& data) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+QByteArray local(const QString& path) {
+  return QFile::encodeName(path);
+}
+
+struct stat statOf(const QString& path) {
+  struct stat st {};
+  ::lstat(local(path).constData(), &st);
+  return st;
+}
+
+// A user other than this one, for files that belong to someone else.
+uid_t otherUser() {
+  return ::geteuid() == 65534 ? 1 : 65534;
+}
+
+using Values = std::map<std::string, std::string>;
+
+// The Licenser values that a file's text gives.
+Values licenser(const QByteArray& text) {
+  const SettingsFile::Sections s = SettingsFile::parse(text);
+  auto it = s.find("Licenser");
+  return it == s.end() ? Values{} : it->second;
+}
+
+QString show(const Values& v) {
+  QStringList parts;
+  for (const auto& [k, t] : v) parts << QString::fromStdString(k + "=" + t);
+  return parts.join(QStringLiteral(" | "));
+}
+
+}  // namespace
+
+class SettingsStoreTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString file() const { return dir_->path() + QStringLiteral("/VELMO Zivra.conf"); }
+
+  // A save of one new value; whether it failed, with the old file's bytes kept.
+  bool saveFails() {
+    SettingsFile store(file());
+    store.setValue("Licenser", "TStrl", "24");
+    try {
+      store.save();
+    } catch (const zivra::PlatformError&) {
+      return true;
+    }
+    return false;
+  }
+
+ private Q_SLOTS:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+  }
+
+  void readsTheText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("values");
+    // As the earlier versions wrote them, through Qt's settings class.
+    QTest::newRow("written by earlier versions")
+        << QByteArray(
+               "[Licenser]\nKBkg=-2147483647\nKLeft=1500\nKOBkg=13158600\n"
+               "KSBkg=-2147483633\nKTop=900\nTStrl=32\nVPBer=True\n")
+        << "KBkg=-2147483647 | KLeft=1500 | KOBkg=13158600 | KSBkg=-2147483633 | KTop=900 | "
+           "TStrl=32 | VPBer=True";
+    QTest::newRow("a size with a comma, quoted")
+        << QByteArray("[Licenser]\nTStrl=\"20,25\"\n") << "TStrl=20,25";
+    QTest::newRow("a comma unquoted, a list in Qt's reading")
+        << QByteArray("[Licenser]\nKLeft=1500,5\nKTop=1, 2\n") << "KLeft=1500,5 | KTop=1,2";
+    QTest::newRow("a separator written as \\x escape")
+        << QByteArray("[Licenser]\nTStrl=20\\x66b\\x32\\x35\n")
+        << "TStrl=20\xD9\xAB"
+           "25";
+    QTest::newRow("escaped quote and backslash")
+        << QByteArray("[Licenser]\nKBkg=\"a\\\"b\\\\c\"\n") << "KBkg=a\"b\\c";
+    QTest::newRow("a text beginning with @") << QByteArray("[Licenser]\nKBkg=@@x\n") << "KBkg=@x";
+    // A backslash at the end continues nothing: VPBer is a value of its own.
+    QTest::newRow("a value ending in a backslash")
+        << QByteArray("[Licenser]\nTStrl=32\\\nVPBer=True\n") << "TStrl=32\\ | VPBer=True";
+    // Not plain text: never turned into anything, the value counts as absent.
+    QTest::newRow("variant values")
+        << QByteArray(
+               "[Licenser]\nTStrl=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xeQByteArray)\n"
+               "KBkg=@Variant(\\0\\0\\0\\x45\\x89PNG)\nKTop=@ByteArray(12)\nKLeft=@Rect(1 2 3 "
+               "4)\nVPBer=True\n")
+        << "VPBer=True";
+    QTest::newRow("a key twice: the later one")
+        << QByteArray("[Licenser]\nTStrl=20\nTStrl=30\n") << "TStrl=30";
+    QTest::newRow("no section") << QByteArray("TStrl=20\nVPBer=True\n") << "";
+    QTest::newRow("another section")
+        << QByteArray("[Andra]\nTStrl=20\n[Licenser]\nKTop=5\n") << "KTop=5";
+    QTest::newRow("windows line ends and blanks")
+        << QByteArray("\xEF\xBB\xBF\r\n[Licenser]\r\n  TStrl = 20 \r\n; comment\r\nKTop=7")
+        << "KTop=7 | TStrl=20";
+    QTest::newRow("garbage and bytes that are not UTF-8")
+        << QByteArray("\xff\xfe\x00\x01[[[\n==\n\"open\nTStrl\n[Licenser]]]\nKBkg==x\n", 40) << "";
+    QTest::newRow("garbage around a good line")
+        << QByteArray("[Licenser]\n\x80\x81=\xfe\n=5\nKTop=\xff\xfe\nTStrl=20\n")
+        << "KTop=\xff\xfe | TStrl=20 | \x80\x81=\xfe";
+  }
+
+  void readsTheText() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, values);
+    QCOMPARE(show(licenser(text)), values);
+  }
+
+  void everyTextComesBackAsWritten_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* t : {"16", "-2147483647", "True", "20,25", "a;b", "x=y", "@Variant(1)",
+                          "\"quoted\"", "back\\slash\\", " lead", "trail ", "tab\tin", "tab\t5b",
+                          "line\nbreak", "\xC3\xA4\xD9\xAB", "", "#hash", "[section]"})
+      QTest::newRow(t) << QString::fromUtf8(t);
+  }
+
+  void everyTextComesBackAsWritten() {
+    QFETCH(QString, text);
+    const std::string value = text.toStdString();
+    const QByteArray written =
+        SettingsFile::format({{"Licenser", {{"TStrl", value}, {"VPBer", "True"}}}});
+    QCOMPARE(show(licenser(written)), show({{"TStrl", value}, {"VPBer", "True"}}));
+  }
+
+  void aSaveWritesTheWholeFileAndKeepsOtherSections() {
+    QVERIFY(write(file(), "[Andra]\nX=1\n[Licenser]\nTStrl=20\nKTop=5\n"));
+    SettingsFile store(file());
+    QCOMPARE(store.value("Licenser", "TStrl"), std::optional<std::string>("20"));
+    store.setValue("Licenser", "TStrl", "24");
+    store.save();
+    QCOMPARE(contents(file()), QByteArray("[Andra]\nX=1\n\n[Licenser]\nKTop=5\nTStrl=24\n"));
+  }
+
+  void aFifoIsNeitherWaitedForNorReplaced() {
+    QCOMPARE(::mkfifo(local(file()).constData(), 0600), 0);
+    // Reading would block for ever on a FIFO without a writer; it must not even wait.
+    SettingsFile store(file());
+    QCOMPARE(store.value("Licenser", "TStrl"), std::nullopt);
+    QVERIFY(saveFails());
+    QVERIFY(S_ISFIFO(statOf(file()).st_mode));
+  }
+
+  void aFolderIsNotReplaced() {
+    QVERIFY(QDir().mkdir(file()));
+    QCOMPARE(SettingsFile(file()).value("Licenser", "TStrl"), std::nullopt);
+    QVERIFY(saveFails());
+    QVERIFY(S_ISDIR(statOf(file()).st_mode));
+  }
+
+  void aSymlinkToTheUsersOwnFileIsFollowed() {
+    const QString dotfiles = dir_->path() + QStringLiteral("/dotfiles");
+    QVERIFY(QDir().mkdir(dotfiles));
+    const QString target = dotfiles + QStringLiteral("/zivra.conf");
+    QVERIFY(write(target, "[Licenser]\nTStrl=20\n"));
+    QCOMPARE(::symlink(local(target).constData(), local(file()).constData()), 0);
+    SettingsFile store(file());
+    QCOMPARE(store.value("Licenser", "TStrl"), std::optional<std::string>("20"));
+    store.setValue("Licenser", "TStrl", "24");
+    store.save();
+    QVERIFY(S_ISLNK(statOf(file()).st_mode));
+    QCOMPARE(contents(target), QByteArray("[Licenser]\nTStrl=24\n"));
+  }
+
+  void aSymlinkToAnythingElseIsNotFollowed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("device") << "device";
+    QTest::newRow("another user's file") << "other";
+  }
+
+  void aSymlinkToAnythingElseIsNotFollowed() {
+    QFETCH(QString, kind);
+    const QString target = dir_->path() + QStringLiteral("/target");
+    if (kind == "fifo") {
+      QCOMPARE(::mkfifo(local(target).constData(), 0600), 0);
+    } else if (kind == "folder") {
+      QVERIFY(QDir().mkdir(target));
+    } else if (kind == "device") {
+      // A node of its own for the null device, so that a faulty save could damage nothing.
+      if (::mknod(local(target).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("no device node can be made here (not root)");
+    } else if (kind == "other") {
+      QVERIFY(write(target, "[Licenser]\nTStrl=20\n"));
+      if (::chown(local(target).constData(), otherUser(), otherUser()) != 0)
+        QSKIP("no file of another user can be made here (not root)");
+    }
+    QCOMPARE(::symlink(local(target).constData(), local(file()).constData()), 0);
+    const struct stat before = statOf(target);
+    const QByteArray bytes = kind == "other" ? contents(target) : QByteArray();
+    QVERIFY(saveFails());
+    QVERIFY(S_ISLNK(statOf(file()).st_mode));
+    const struct stat after = statOf(target);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    if (kind == "other") QCOMPARE(contents(target), bytes);
+    // Nothing left behind: no temporary file beside the link or its target.
+    QStringList expected{"VELMO Zivra.conf"};
+    if (kind != "nothing") expected << "target";
+    QCOMPARE(QDir(dir_->path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+                            QDir::Name),
+             expected);
+  }
+
+  void anotherUsersFileInPlaceIsNotReplaced() {
+    QVERIFY(write(file(), "[Licenser]\nTStrl=20\n"));
+    if (::chown(local(file()).constData(), otherUser(), otherUser()) != 0)
+      QSKIP("no file of another user can be made here (not root)");
+    QVERIFY(saveFails());
+    QCOMPARE(statOf(file()).st_uid, otherUser());
+    QCOMPARE(contents(file()), QByteArray("[Licenser]\nTStrl=20\n"));
+  }
+
+  void staleLockFilesAreNoHindrance() {
+    // Left by a killed process of the earlier versions: an empty file, or a folder with a file.
+    QVERIFY(write(file() + ".lock", ""));
+    QVERIFY(!saveFails());
+    QVERIFY(QFile::remove(file() + ".lock"));
+    QVERIFY(QDir().mkpath(file() + ".lock"));
+    QVERIFY(write(file() + ".lock/held", "1234"));
+    QVERIFY(!saveFails());
+    QVERIFY(contents(file()).contains("TStrl=24\n"));
+    QCOMPARE(contents(file() + ".lock/held"), QByteArray("1234"));
+  }
+
+  void aHugeFileIsReadOnlyAsFarAsTheLimit() {
+    // 100 MB: a good value at the start, one just past the limit that must not be read.
+    QFile f(file());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Licenser]\nTStrl=20\n");
+    const QByteArray filler(1 << 20, 'x');
+    f.write(QByteArray(SettingsFile::kMaxBytes - f.pos() - 2, ';'));
+    f.write("\nKTop=5\n");
+    for (int i = 0; i < 99; ++i) f.write(filler);
+    f.close();
+    SettingsFile store(file());
+    QCOMPARE(store.value("Licenser", "TStrl"), std::optional<std::string>("20"));
+    QCOMPARE(store.value("Licenser", "KTop"), std::nullopt);  // cut at the limit
+    store.setValue("Licenser", "TStrl", "24");
+    store.save();
+    QCOMPARE(contents(file()), QByteArray("[Licenser]\nTStrl=24\n"));
+  }
+
+  void aWriteThatFailsLeavesTheOldFile() {
+    // A full disk, as the kernel reports it to a writer over its file-size limit.
+    const QByteArray old = "[Licenser]\nTStrl=20\nVPBer=True\n";
+    QVERIFY(write(file(), old));
+    struct rlimit before {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 8;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool failed = saveFails();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    QVERIFY(failed);
+    QCOMPARE(contents(file()), old);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"VELMO Zivra.conf"});
+  }
+
+  void aReadOnlyFolderLeavesTheOldFile() {
+    if (::geteuid() == 0) QSKIP("root writes into a read-only folder all the same");
+    const QByteArray old = "[Licenser]\nTStrl=20\n";
+    QVERIFY(write(file(), old));
+    QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool failed = saveFails();
+    QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(failed);
+    QCOMPARE(contents(file()), old);
+  }
+
+  void anUnreadableFileGivesTheDefaults() {
+    if (::geteuid() == 0) QSKIP("root reads an unreadable file all the same");
+    QVERIFY(write(file(), "[Licenser]\nTStrl=20\n"));
+    QVERIFY(QFile::setPermissions(file(), QFile::WriteOwner));
+    QCOMPARE(SettingsFile(file()).value("Licenser", "TStrl"), std::nullopt);
+  }
+};
+
+QTEST_GUILESS_MAIN(SettingsStoreTest)
+#include "settings_store_test.moc"
