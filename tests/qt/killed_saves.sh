@@ -11,12 +11,17 @@ trap 'rm -rf "$config"' EXIT
 file="$config/VELMO Zivra.conf"
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$config"
 
-# Waits until the program catches SIGTERM (bit 15 of the caught-signals mask), which it sets
-# up just before its window opens; fails after 10 s.
+# Waits until the program catches SIGTERM, SIGINT and SIGHUP (bits 15, 2 and 1 of the
+# caught-signals mask), which it sets up just before its window opens; fails after 10 s.
+# Until the program has replaced the forked shell, the mask is the shell's, which catches
+# SIGTERM too and would run this script's EXIT trap: so the process must be the program.
+real_program=$(readlink -f "$program")
 wait_for_window() {
   for _ in $(seq 200); do
-    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0)
-    (( (16#${caught:-0} >> 14) & 1 )) && return 0
+    if [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$real_program" ]; then
+      caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0)
+      (( (16#${caught:-0} & 0x4003) == 0x4003 )) && return 0
+    fi
     sleep 0.05
   done
   return 1
@@ -50,7 +55,8 @@ for run in $(seq "$runs"); do
   elif [ "$now" = "$new" ]; then
     whole_new=$((whole_new + 1))
   else
-    echo "FAIL run $run: the file is neither the old nor the new one:"; cat -A "$file"; exit 1
+    echo "FAIL run $run: the file is neither the old nor the new one:"; cat -A "$file"
+    ls -la --time-style=full-iso "$config"; exit 1
   fi
   # Only a new file not yet renamed may be left beside it, for the next save to remove.
   for f in "$config"/*; do
