@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,6 +155,67 @@ class SettingsStoreTest : public QObject {
     const QByteArray written =
         SettingsFile::format({{"Licenser", {{"TStrl", value}, {"VPBer", "True"}}}});
     QCOMPARE(show(licenser(written)), show({{"TStrl", value}, {"VPBer", "True"}}));
+  }
+
+  // The earlier versions saved through Qt's settings class, each value as a text: every such
+  // file must read back as the texts it was given, and a file saved now must read back the
+  // same through that class, for a user who goes back to an earlier version.
+  void filesOfQtsSettingsClassReadBack_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* t : {"16",
+                          "15,75",
+                          "15.75",
+                          "-2147483647",
+                          "13158600",
+                          "True",
+                          "False",
+                          "-1500",
+                          "",
+                          "1, 2",
+                          " lead",
+                          "trail ",
+                          "a;b",
+                          "x=y",
+                          "#hash",
+                          "@at",
+                          "@Variant(1)",
+                          "\"q\"",
+                          "end\\",
+                          "\xff",
+                          "tab\tin",
+                          "line\nbreak",
+                          "\xC3\xA4\xD9\xAB",
+                          "20\xD9\xAB"
+                          "25",
+                          "\xF0\x9F\x98\x80"})
+      QTest::newRow(t) << QString::fromUtf8(t);
+  }
+
+  void filesOfQtsSettingsClassReadBack() {
+    QFETCH(QString, text);
+    {
+      QSettings old(file(), QSettings::IniFormat);
+      old.setValue(QStringLiteral("Licenser/TStrl"), text);
+      old.setValue(QStringLiteral("Licenser/VPBer"), QStringLiteral("True"));
+      old.sync();
+      QCOMPARE(old.status(), QSettings::NoError);
+    }
+    SettingsFile store(file());
+    QCOMPARE(QString::fromStdString(store.value("Licenser", "TStrl").value_or("<absent>")), text);
+    QCOMPARE(store.value("Licenser", "VPBer"), std::optional<std::string>("True"));
+
+    store.setValue("Licenser", "KTop", "900");
+    store.setValue("Licenser", "TStrl", text.toStdString());
+    store.save();
+    QSettings back(file(), QSettings::IniFormat);
+    QCOMPARE(back.status(), QSettings::NoError);
+    // As the earlier versions read a value: a text with commas comes as a list, joined again.
+    const QVariant v = back.value(QStringLiteral("Licenser/TStrl"));
+    const QString read = v.metaType().id() == QMetaType::QStringList
+                             ? v.toStringList().join(QLatin1Char(','))
+                             : v.toString();
+    QCOMPARE(read, text);
+    QCOMPARE(back.value(QStringLiteral("Licenser/KTop")).toString(), QStringLiteral("900"));
   }
 
   void aSaveWritesTheWholeFileAndKeepsOtherSections() {
