@@ -98,9 +98,12 @@ QString QtPlatform::objectName(Control c) {
 }
 
 void QtPlatform::handle(const std::function<void()>& handler) {
+  ++handlersRunning_;
   try {
     handler();
+    --handlersRunning_;
   } catch (...) {
+    --handlersRunning_;
     if (!failure_) failure_ = std::current_exception();
     // End every loop, so that run() can report the failure.
     for (const std::string& name : order()) {
@@ -121,19 +124,31 @@ QWidget* QtPlatform::window(std::string_view name) const {
 void QtPlatform::requestUnload(Control formControl) {
   QWidget* context = window(formControl.name);
   if (!context) return;
-  std::vector<std::string> modal;
-  for (const std::string& name : order()) {
-    if (const OpenForm* f = form(name); f && f->modal) modal.push_back(name);
-  }
-  if (modal.empty()) {
+  if (handlersRunning_ == 0) {
     handle([&] { unload(formControl); });
     return;
   }
-  // The newest first, each as by its close box; the showing handlers then run to their end.
-  for (auto it = modal.rbegin(); it != modal.rend(); ++it) {
-    handle([&] { unload(Control{*it}); });
+  // A handler waits for the user. What it waits for ends as cancelled, one layer at a time
+  // from the top: a message box or the colour dialog first, then the newest modal form as by
+  // its close box. The handler then runs to its end (the main window back on the screen after
+  // the About box, say), and the form goes after it, so that it is saved as that handler
+  // leaves it; a window taken away under a running handler would be used after it is gone.
+  bool ended = false;
+  for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it) {
+    if (*it) (*it)->reject();
+    ended = true;
   }
-  QTimer::singleShot(0, context, [this, formControl] { requestUnload(formControl); });
+  if (!ended) {
+    const std::vector<std::string>& forms = order();
+    for (auto it = forms.rbegin(); it != forms.rend() && !ended; ++it) {
+      if (const OpenForm* f = form(*it); f && f->modal && !f->unloading) {
+        const std::string name = *it;
+        handle([&] { unload(Control{name}); });
+        ended = true;
+      }
+    }
+  }
+  QTimer::singleShot(ended ? 0 : 10, context, [this, formControl] { requestUnload(formControl); });
 }
 
 QWidget* QtPlatform::widget(const Record& r) const {

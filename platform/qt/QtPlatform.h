@@ -48,10 +48,11 @@ class QtPlatform : public FormModel {
   // The window of a loaded form, nullptr when there is none.
   QWidget* window(std::string_view form) const;
   // Unloads the form as its close box would, for a request from outside the window (the
-  // process asked to end). A modal form shown above it is closed first, and the form goes
-  // once the handler that showed the modal form has finished, so that it is saved as that
-  // handler leaves it (the main window back on the screen after the About box, say). The
-  // form's name must outlive the request, as a form definition's does.
+  // process asked to end). Whatever a running handler waits for is ended as cancelled first
+  // (a message box, the colour dialog, a modal form), and the form goes once no handler runs
+  // any more, so that it is saved as the handlers leave it. Asked again while its own Unload
+  // handler shows a message box, it ends that box. The form's name must outlive the request,
+  // as a form definition's does.
   void requestUnload(Control form);
   // What a handler let escape while no run() was there to end: the first such failure.
   std::exception_ptr failure() const { return failure_; }
@@ -146,6 +147,8 @@ class QtPlatform : public FormModel {
   QEventLoop* loop_ = nullptr;
   std::exception_ptr failure_;
   bool xkbKeycodes_ = false;
+  // Event handlers now on the stack: more than none while a dialog or modal form waits.
+  int handlersRunning_ = 0;
   // The message box or colour dialog being shown, so that a form that closes meanwhile can
   // end it.
   std::vector<QPointer<QDialog>> dialogs_;

@@ -25,7 +25,8 @@ Termination::Termination(std::function<void()> close, QObject* parent)
   connect(notifier_, &QSocketNotifier::activated, this, [this] {
     char byte;
     [[maybe_unused]] ssize_t n = ::read(wakeFds[1], &byte, 1);
-    notifier_->setEnabled(false);  // the first request closes; later ones change nothing
+    // Every request is passed on: a later one ends what the first left waiting for the user
+    // (the message box that the settings could not be saved, say).
     close_();
   });
   struct sigaction action {};

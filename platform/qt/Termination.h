@@ -12,7 +12,7 @@ namespace zivra {
 
 class Termination : public QObject {
  public:
-  // Calls `close` on the event loop's thread when SIGTERM, SIGINT or SIGHUP arrives.
+  // Calls `close` on the event loop's thread each time SIGTERM, SIGINT or SIGHUP arrives.
   explicit Termination(std::function<void()> close, QObject* parent = nullptr);
   ~Termination() override;
 

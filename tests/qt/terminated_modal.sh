@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Asked to end by a signal while a modal window waits for the user, the program ends that
+# window as cancelled, lets the handler that opened it finish and then closes its main window
+# as by the close box: no crash, the settings file whole, and the position saved is the one
+# the window stood at (not the place off the screen where it waits during the About box).
+# The message box that the settings could not be saved is ended by a second signal.
+# Runs the real program on a virtual X display (no window manager) and types with xdotool.
+#   terminated_modal.sh ZIVRA_PROGRAM
+set -uo pipefail
+program=$1
+scratch=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+[ -s "$scratch/display" ] || { echo "FAIL: the virtual display did not start"; exit 1; }
+export DISPLAY=":$(cat "$scratch/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+stored=$'[Licenser]\nKLeft=1500\nKTop=900\nTStrl=16\n'
+failures=0
+
+# The first visible window whose name is exactly $1, waited for up to 10 s.
+window_named() {
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+}
+
+# Waits up to 10 s for the process to end; sets status to its exit status, or "running".
+wait_for_end() {
+  status=running
+  for _ in $(seq 200); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      wait "$1"
+      status=$?
+      return
+    fi
+    sleep 0.05
+  done
+}
+
+# One case: the config folder, the keys that open the window (or "" for none), the name of the
+# window to wait for, the signals to send one after the other.
+run_case() {
+  local what=$1 config=$2 keys=$3 modal=$4
+  shift 4
+  "$program" >"$scratch/out" 2>&1 &
+  local pid=$!
+  local main
+  main=$(window_named Zivra)
+  if [ -z "$main" ]; then
+    echo "FAIL $what: the window did not open"; kill -KILL "$pid"; failures=$((failures + 1))
+    return
+  fi
+  xdotool windowfocus --sync "$main" 2>/dev/null
+  [ -n "$keys" ] && xdotool key --delay 150 $keys
+  if [ -z "$(window_named "$modal")" ]; then
+    echo "FAIL $what: \"$modal\" did not open"; kill -KILL "$pid"; failures=$((failures + 1))
+    return
+  fi
+  for signal in "$@"; do
+    kill "-$signal" "$pid"
+    sleep 0.3
+  done
+  wait_for_end "$pid"
+  if [ "$status" != 0 ]; then
+    echo "FAIL $what: exit status $status"; cat "$scratch/out"
+    [ "$status" = running ] && kill -KILL "$pid"
+    failures=$((failures + 1))
+    return
+  fi
+  echo "ok $what"
+}
+
+# Checks the saved file: whole, and the position the one stored before.
+check_saved() {
+  local what=$1 file=$2
+  if ! grep -qx 'KLeft=1500' "$file" || ! grep -qx 'KTop=900' "$file" ||
+      ! grep -qx 'VPBer=False' "$file"; then
+    echo "FAIL $what: the settings saved are not the window's:"; cat "$file"
+    failures=$((failures + 1))
+  fi
+}
+
+for signal in TERM HUP; do
+  config="$scratch/config"
+  export XDG_CONFIG_HOME=$config
+  for modal in "Färg:alt+i b Return" "Om Zivra:alt+o Return"; do
+    rm -rf "$config"; mkdir -p "$config"
+    printf '%s' "$stored" >"$config/VELMO Zivra.conf"
+    name=${modal%%:*}
+    run_case "SIG$signal in \"$name\"" "$config" "${modal#*:}" "$name" "$signal"
+    check_saved "SIG$signal in \"$name\"" "$config/VELMO Zivra.conf"
+  done
+
+  # The settings cannot be saved (a file where the folder should be): closing on the signal
+  # shows a box that says so, and a second signal ends it.
+  mkdir -p "$scratch/blocker"; : >"$scratch/blocker/file"
+  export XDG_CONFIG_HOME="$scratch/blocker/file/config"
+  what="SIG$signal twice, the second in the box that the settings could not be saved"
+  "$program" >"$scratch/out" 2>&1 &
+  pid=$!
+  main=$(window_named Zivra)
+  kill "-$signal" "$pid"
+  box=
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Zivra$' 2>/dev/null | grep -vx "$main" | head -1)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  if [ -z "$main" ] || [ -z "$box" ]; then
+    echo "FAIL $what: no box"; kill -KILL "$pid"; failures=$((failures + 1))
+  else
+    kill "-$signal" "$pid"
+    wait_for_end "$pid"
+    if [ "$status" != 0 ]; then
+      echo "FAIL $what: exit status $status"; cat "$scratch/out"
+      [ "$status" = running ] && kill -KILL "$pid"
+      failures=$((failures + 1))
+    else
+      echo "ok $what"
+    fi
+  fi
+done
+
+[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
