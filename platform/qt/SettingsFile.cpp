@@ -4,10 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +13,7 @@
 #include <cstring>
 
 #include "platform/Platform.h"
+#include "platform/qt/WholeFile.h"
 
 namespace zivra {
 namespace {
@@ -125,23 +124,6 @@ std::string escaped(const std::string& text) {
   }
   if (out.starts_with('@')) out.insert(0, "@");
   return quote ? '"' + out + '"' : out;
-}
-
-// A save killed between naming its new file and renaming it over the old one leaves the new
-// file behind as "<name>.XXXXXX". Such files of this user, older than any save in progress
-// could be, go at the next save.
-void removeLeftovers(const QString& target) {
-  const QFileInfo info(target);
-  const QString prefix = info.fileName() + QLatin1Char('.');
-  const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-60);
-  const QDir folder = info.absoluteDir();
-  for (const QFileInfo& f : folder.entryInfoList({prefix + QStringLiteral("??????")},
-                                                 QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &st) == 0 &&
-        S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && f.lastModified().toUTC() < stale)
-      QFile::remove(f.absoluteFilePath());
-  }
 }
 
 PlatformError saveError(const QString& path, const std::string& why) {
@@ -256,20 +238,10 @@ void SettingsFile::save() {
     QDir().mkpath(QFileInfo(path_).absolutePath());
   }
 
-  QSaveFile file(target);
-  const QByteArray text = format(sections_);
-  // Unbuffered, so that a failing write (a full disk) fails write() itself: a write that
-  // failed only in the buffer's flush inside commit() was renamed over the old file, cut
-  // short (Qt 6.4).
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    throw saveError(target, file.errorString().toStdString());
-  if (file.write(text) != text.size()) {
-    const std::string why = file.errorString().toStdString();
-    file.cancelWriting();
-    throw saveError(target, why);
-  }
-  if (!file.commit()) throw saveError(target, file.errorString().toStdString());
-  removeLeftovers(target);
+  // A new file takes the old one's permissions; a first one is the user's alone.
+  const mode_t mode = S_ISREG(st.st_mode) ? (st.st_mode & 07777) : 0600;
+  replaceWhole(target, format(sections_), mode);
+  removeCutOffSaves(target);
   changed_ = false;
 }
 

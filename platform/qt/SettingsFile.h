@@ -6,8 +6,8 @@
 // turns "@Variant(...)" values into arbitrary objects (images included), blocks on a FIFO,
 // waits on lock files left behind by a killed process, and replaces whatever a symlink points
 // to. Here the file is read without blocking and only when it is a regular file, values are
-// plain text and nothing else, and a save goes through QSaveFile (a new file renamed over the
-// old one) and only ever replaces a regular file of the user's own.
+// plain text and nothing else, and a save writes a new file and renames it over the old one
+// (WholeFile.h), and only ever replaces a regular file of the user's own.
 #pragma once
 
 #include <QByteArray>

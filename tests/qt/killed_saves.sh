@@ -59,10 +59,11 @@ for run in $(seq "$runs"); do
     ls -la --time-style=full-iso "$config"; exit 1
   fi
   # Only a new file not yet renamed may be left beside it, for the next save to remove.
-  for f in "$config"/*; do
+  for f in "$config"/* "$config"/.[!.]*; do
+    [ -e "$f" ] || continue
     case "${f##*/}" in
       "VELMO Zivra.conf") ;;
-      "VELMO Zivra.conf."??????) touch -d '2 minutes ago' "$f"; leftovers=$((leftovers + 1)) ;;
+      ".VELMO Zivra.conf.saving-"??????) touch -d '2 minutes ago' "$f"; leftovers=$((leftovers + 1)) ;;
       *) echo "FAIL run $run: left beside the file: $f"; exit 1 ;;
     esac
   done

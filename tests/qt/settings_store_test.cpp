@@ -9,8 +9,10 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -225,6 +227,46 @@ class SettingsStoreTest : public QObject {
     store.setValue("Licenser", "TStrl", "24");
     store.save();
     QCOMPARE(contents(file()), QByteArray("[Andra]\nX=1\n\n[Licenser]\nKTop=5\nTStrl=24\n"));
+  }
+
+  void aSaveRemovesWhatCutOffSavesLeftAndNothingElse() {
+    QVERIFY(write(file(), "[Licenser]\nTStrl=20\n"));
+    const QString cutOff = dir_->path() + QStringLiteral("/.VELMO Zivra.conf.saving-Ab12Cd");
+    const QString inProgress = dir_->path() + QStringLiteral("/.VELMO Zivra.conf.saving-Ef34Gh");
+    // The user's own copies, named as people name them: never touched.
+    const QStringList copies{"VELMO Zivra.conf.backup", "VELMO Zivra.conf.123456",
+                             ".VELMO Zivra.conf.saving-old"};
+    for (const QString& name : copies) QVERIFY(write(dir_->path() + '/' + name, "copy"));
+    QVERIFY(write(cutOff, "[Licenser]\nTStrl=2"));
+    QVERIFY(write(inProgress, "[Licenser]\n"));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+    for (const QString& name : copies) {
+      QFile f(dir_->path() + '/' + name);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    {
+      QFile f(cutOff);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(!saveFails());
+    QStringList expected = copies;
+    expected << QStringLiteral("VELMO Zivra.conf") << QFileInfo(inProgress).fileName();
+    expected.sort();
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    QCOMPARE(contents(file()), QByteArray("[Licenser]\nTStrl=24\n"));
+  }
+
+  void aSaveKeepsTheFilesPermissions() {
+    QVERIFY(write(file(), "[Licenser]\nTStrl=20\n"));
+    QCOMPARE(::chmod(local(file()).constData(), 0640), 0);
+    QVERIFY(!saveFails());
+    QCOMPARE(statOf(file()).st_mode & 07777, 0640u);
+    // A first file is the user's alone.
+    QVERIFY(QFile::remove(file()));
+    QVERIFY(!saveFails());
+    QCOMPARE(statOf(file()).st_mode & 07777, 0600u);
   }
 
   void aFifoIsNeitherWaitedForNorReplaced() {
