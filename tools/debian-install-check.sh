@@ -17,12 +17,15 @@
 #   ZIVRA_SCREENSHOT=FILE     write the virtual display, with the window on it, as XWD
 #   ZIVRA_KEEP_ROOT=1         keep the root (its folder is printed) instead of removing it
 set -euo pipefail
+# The files named on the command line and in the environment are found from the caller's folder.
+deb=${1:+$(readlink -f "$1")}
+base=${ZIVRA_DEBIAN_BASE:+$(readlink -f "$ZIVRA_DEBIAN_BASE")}
+screenshot=${ZIVRA_SCREENSHOT:+$(readlink -f "$ZIVRA_SCREENSHOT")}
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "debian-install-check: run as root (chroot, mount)"; exit 2; }
 mirror=${ZIVRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 user=anna
 
-deb=${1:-}
 if [ -z "$deb" ]; then
   build_dir=${ZIVRA_BUILD_DIR:-build}
   (cd "$build_dir" && cpack -G DEB >/dev/null)
@@ -59,8 +62,8 @@ system_files() {
 }
 
 step "a clean Debian 12 in $root"
-if [ -n "${ZIVRA_DEBIAN_BASE:-}" ]; then
-  tar -C "$root" -xzf "$ZIVRA_DEBIAN_BASE"
+if [ -n "$base" ]; then
+  tar -C "$root" -xzf "$base"
 else
   command -v debootstrap >/dev/null || apt-get install -y -qq --no-install-recommends debootstrap
   debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
@@ -150,7 +153,14 @@ viewable() {
 for _ in $(seq 100); do viewable && break; sleep 0.1; done
 viewable || { cat "$work/program.log"; fail "the window was not mapped"; }
 in_root xwininfo -display "$display" -name Zivra | grep -E 'Window id|Width|Height|Map State'
-[ -n "${ZIVRA_SCREENSHOT:-}" ] && cp "$root$fbdir/Xvfb_screen0" "$ZIVRA_SCREENSHOT"
+# On X11 a desktop pairs the window with its launcher by the window's class.
+window=$(in_root xwininfo -display "$display" -name Zivra | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+wm_class=$(in_root xprop -display "$display" -id "$window" WM_CLASS)
+echo "$wm_class"
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$root$desktop")
+[[ "$wm_class" == *"\"$startup_class\""* ]] ||
+  fail "the window's class is not the launcher's StartupWMClass=$startup_class"
+[ -n "$screenshot" ] && cp "$root$fbdir/Xvfb_screen0" "$screenshot"
 kill -TERM "$program"
 status=0
 wait "$program" || status=$?
