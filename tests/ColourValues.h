@@ -35,7 +35,7 @@ inline constexpr ColourValue kColourValues[] = {
     {"NoSystemColour25", static_cast<Colour>(0x80000019u), false},
     {"SystemColour31", static_cast<Colour>(0x8000001Fu), false},
     {"SystemColourWithMiddleBits", -2147483000, false},
-    {"SmallestInt32", static_cast<Colour>(0x800000FFu), false},
+    {"SystemColour255", static_cast<Colour>(0x800000FFu), false},
     {"HighByteSet", static_cast<Colour>(0x01000000u), false},
     {"Largest", 0x7FFFFFFF, false},
 };
