@@ -3,7 +3,8 @@
 # screen the window places itself on is the whole screen even where a panel takes part of it.
 # Under openbox: placed at the bottom right corner, the framed window is wholly on the screen;
 # the main window and the About box each ask for a caption with a close box only, and the
-# window manager offers neither maximising nor resizing them.
+# window manager offers neither maximising nor resizing them; System Information started from
+# the About box comes to the front above it.
 # (openbox keeps its minimise button whatever a window asks: it takes no button away for the
 # Motif hints, so only the hints themselves can be checked for that.)
 set -euo pipefail
@@ -117,7 +118,11 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 stored_beyond_corner
-"$program" >"$work/program.log" 2>&1 &
+mkdir "$work/bin"
+printf '#!/bin/sh\nexec xmessage -geometry 500x400+250+200 -title "System Information" "%s"\n' \
+  "System Information" >"$work/bin/hardinfo"
+chmod +x "$work/bin/hardinfo"
+PATH="$work/bin:$PATH" "$program" >"$work/program.log" 2>&1 &
 pid=$!
 pids+=("$pid")
 window=$(wait_window Zivra) || { echo "no window under openbox:"; cat "$work/program.log"; exit 1; }
@@ -146,6 +151,19 @@ about=$(wait_window "Om Zivra") || { echo "the About box did not open"; exit 1; 
 sleep 0.3
 close_box_only "$about" "the About box"
 wm_actions "$about" "the About box"
+
+# System Information started from the About box comes to the front, above the box: the box has
+# no owner that would keep it above other programs' windows. The viewer here is a message
+# window where the box stands, found on PATH by the name of a viewer that the program knows.
+xdotool key --clearmodifiers alt+s
+viewer=$(wait_window "System Information") || { echo "System Information did not start"; exit 1; }
+sleep 0.3
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+above=$(awk -v about="$about" -v viewer="$viewer" '{
+  for (i = 1; i <= NF; i++) { if ($i == about) a = i; if ($i == viewer) v = i }
+  print (a && v && v > a) ? "yes" : "no" }' <<<"$stacking")
+[ "$above" = yes ] ||
+  fail "System Information is not above the About box: bottom to top $stacking (box $about)"
 kill -TERM "$pid"
 wait "$pid" || fail "the program ended with status $?"
 exit "$failed"
