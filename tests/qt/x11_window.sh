@@ -22,16 +22,19 @@ export XDG_CONFIG_HOME=$work/config
 mkdir "$XDG_CONFIG_HOME"
 settings="$XDG_CONFIG_HOME/VELMO Zivra.conf"
 
-display=""
-for n in $(seq 160 220); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it out, so that checks started at the same
+# time never share a display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 3>"$work/display" &
 pids+=($!)
-export DISPLAY=$display
 for _ in $(seq 100); do
-  [ -S "/tmp/.X11-unix/X${display#:}" ] && xprop -root >/dev/null 2>&1 && break
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "the virtual display did not start"; exit 1; }
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+for _ in $(seq 100); do
+  xprop -root >/dev/null 2>&1 && break
   sleep 0.1
 done
 
