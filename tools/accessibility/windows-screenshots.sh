@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of the Windows program under Wine with a light or a dark Windows colour scheme,
 # on a virtual display of its own: at start ("789"), on an error, after the error, with the
-# display's context menu open, and the About box. Needs Xvfb, xdotool, ImageMagick's import
-# and Wine; uses a Wine prefix of its own in the output folder.
+# display's context menu open, the About box, and with colours a user picked (the strip
+# shown). Needs Xvfb, xdotool, ImageMagick's import and Wine; uses a Wine prefix of its own in
+# the output folder.
 #   windows-screenshots.sh light|dark OUTPUT_FOLDER [CROSS_BUILD_FOLDER]
 set -euo pipefail
 scheme=$1
@@ -56,5 +57,24 @@ xdotool key Escape; sleep 0.3
 xdotool key alt+o; sleep 0.5; xdotool key Return; sleep 1.5
 import -window root "$out/windows-$scheme-about.png"
 xdotool key Return; sleep 0.5
+xdotool key Escape; sleep 1
+"$wineserver" -w
+
+# Colours as the colour dialog stores them (red in the low byte): the window dark red, the
+# digit keys yellow, the operator keys dark blue; and the strip shown.
+for kv in KBkg=128 KSBkg=65535 KOBkg=8388608 VPBer=True; do
+  "$wine" reg add 'HKCU\Software\VELMO Zivra\Licenser' /v "${kv%%=*}" /t REG_SZ /d "${kv#*=}" \
+    /f >/dev/null 2>&1
+done
+"$wine" "$build/bin/zivra.exe" >/dev/null 2>&1 &
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --name '^Zivra$' 2>/dev/null | head -1) && [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "screenshots: zivra.exe did not open again"; exit 1; }
+sleep 1
+xdotool windowfocus "$win" 2>/dev/null || true
+xdotool type --delay 100 12; xdotool key KP_Add; xdotool type 3; shot user-colours
 xdotool key Escape; sleep 1
 echo "screenshots in $out"
