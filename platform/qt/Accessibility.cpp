@@ -10,6 +10,7 @@ namespace zivra {
 namespace {
 
 constexpr char kFormWindow[] = "zivraFormWindow";
+constexpr char kFormFrame[] = "zivraFormFrame";
 
 QString qs(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -103,6 +104,11 @@ QAccessibleInterface* zivraInterfaces(const QString& className, QObject* object)
       widget->property(kFormWindow).toBool()) {
     return new QAccessibleWidget(widget, QAccessible::Window);
   }
+  // Qt reports a QFrame as a frame, the role of a top-level window: a frame around a display
+  // is a panel inside the window.
+  if (className == QLatin1String("QFrame") && widget->property(kFormFrame).toBool()) {
+    return new QAccessibleWidget(widget, QAccessible::Pane);
+  }
   if (className == QLatin1String("zivra::LineWidget")) {
     return new QAccessibleWidget(widget, QAccessible::Separator);
   }
@@ -112,6 +118,7 @@ QAccessibleInterface* zivraInterfaces(const QString& className, QObject* object)
 }  // namespace
 
 void describeForScreenReaders(QWidget* widget, const ControlDef& def) {
+  if (def.kind == ControlKind::Frame) widget->setProperty(kFormFrame, true);
   if (!def.accessibleName.empty()) widget->setAccessibleName(qs(def.accessibleName));
   if (!def.accessibleDescription.empty()) {
     widget->setAccessibleDescription(qs(def.accessibleDescription));

@@ -1,6 +1,6 @@
 // How the forms look to screen readers: each control's Swedish name and description from its
-// definition, the main window as a frame, lines as separators, and the read-only displays as
-// text that can be read but not edited.
+// definition, the main window as a frame, the frames inside it as panels, lines as separators,
+// and the read-only displays as text that can be read but not edited.
 #pragma once
 
 #include <QLineEdit>
@@ -20,7 +20,8 @@ class ReadOnlyLineEdit : public QLineEdit {
   explicit ReadOnlyLineEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
 };
 
-// Gives the widget its accessible name and description where the definition has them.
+// Gives the widget its accessible name and description where the definition has them, and a
+// frame control its role of a panel.
 void describeForScreenReaders(QWidget* widget, const ControlDef& def);
 // Marks a form's top-level window, which assistive technology then sees as a frame.
 void markFormWindow(QWidget* window);

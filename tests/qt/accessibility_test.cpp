@@ -146,6 +146,18 @@ class AccessibilityTest : public QObject {
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Zivra"));
+    // Nothing inside it claims to be a window of its own: Qt's role for a plain QFrame,
+    // Border, is a frame over AT-SPI too, and screen readers take a frame for a window.
+    int panels = 0;
+    for (QWidget* w : calc().window()->findChildren<QWidget*>()) {
+      QAccessibleInterface* inner = of(w);
+      if (!inner) continue;
+      QVERIFY2(inner->role() != QAccessible::Window && inner->role() != QAccessible::Border,
+               qPrintable(w->objectName()));
+      if (inner->role() == QAccessible::Pane) ++panels;
+    }
+    // The frames around the display and around the strip.
+    QVERIFY(panels >= 2);
   }
 
   void aboutBoxIsADialogWithSeparators() {

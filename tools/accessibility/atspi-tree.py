@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Lists a running Zivra's accessible tree over AT-SPI, then types two sums and logs what a
-screen reader is told: focus moves and text changes, with the names of their objects.
+screen reader is told: focus moves, text and property changes, with the names of their
+objects.
 
     atspi-tree.py [--check]
 
@@ -114,6 +115,10 @@ def spoken(events):
             words.append(f"focus: {name} ({role})")
         elif kind.startswith("object:text-changed:insert"):
             words.append(f"{name}: inserted {data!r}")
+        elif kind.startswith("object:text-changed:delete"):
+            words.append(f"{name}: deleted {data!r}")
+        elif kind.startswith("object:property-change:"):
+            words.append(f"{name} ({role}): {kind.rsplit(':', 1)[1]} {data!r}")
         elif kind.startswith("object:announcement"):
             words.append(f"announcement: {data!r}")
     return words
@@ -134,6 +139,10 @@ def main():
 
     if not any(r[0] == 0 and r[1] == "frame" for r in rows):
         failures.append("the main window is not a frame")
+    # A frame is a top-level window to a screen reader: none inside the window.
+    for depth, role, name, *_ in rows:
+        if depth > 0 and role == "frame":
+            failures.append(f"a frame inside the window: {name!r}")
     keys = ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "decimalkomma", "plus", "minus",
             "gånger", "delat med", "lika med", "rensa", "radera sista tecknet"]
     for name in keys:
@@ -151,7 +160,8 @@ def main():
                    check=True, timeout=20)
     log = Log()
     pyatspi.Registry.registerEventListener(log, "object:state-changed:focused",
-                                           "object:text-changed", "object:announcement")
+                                           "object:text-changed", "object:property-change",
+                                           "object:announcement")
     # The window taking the keyboard raises a focus event of its own, which a loaded machine may
     # deliver late: it is let in and dropped before the first key, so that it is not counted as
     # a focus move of that key.
