@@ -35,6 +35,7 @@ constexpr std::array<ControlDef, 4> kDisplays{{
      .align = TextAlign::Right,
      .accessibleName = kDisplayName,
      .accessibleDescription = kDisplayDescription,
+     .announced = true,
      .copyMenu = kCopyCaption},
     {.kind = ControlKind::Frame,
      .name = kFraResultat.name,

@@ -63,6 +63,9 @@ struct ControlDef {
   // what it does.
   std::string_view accessibleName;
   std::string_view accessibleDescription;
+  // A display whose every new text a screen reader speaks unasked, wherever the focus is (a
+  // live region), as the result should be.
+  bool announced = false;
   // A text box: the caption of its context-menu item that copies its text ("&" marks the
   // access letter); empty: no such menu.
   std::string_view copyMenu;

@@ -9,6 +9,13 @@
 namespace zivra {
 namespace {
 
+// UI Automation's LiveSetting property, which oleacc's annotation sets on a window (MinGW's
+// headers lack its GUID), and its value Polite: the new text is spoken once the screen reader
+// has finished what it is saying (the key that took the focus).
+constexpr MSAAPROPID kLiveSetting = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kLivePolite = 1;
+
 void setNumber(IAccPropServices* s, HWND window, const MSAAPROPID& prop, LONG value) {
   VARIANT v;
   VariantInit(&v);
@@ -56,6 +63,10 @@ void ScreenReaderNames::describe(HWND window, const ControlDef& def) {
     setNumber(services_, window, PROPID_ACC_STATE, STATE_SYSTEM_READONLY);
     displays_.push_back(window);
   }
+  if (def.announced) {
+    setNumber(services_, window, kLiveSetting, kLivePolite);
+    announced_.push_back(window);
+  }
   annotated_.push_back(window);
 }
 
@@ -63,12 +74,18 @@ void ScreenReaderNames::textShown(HWND window, std::string_view text) {
   if (!services_ || std::ranges::find(displays_, window) == displays_.end()) return;
   setText(services_, window, PROPID_ACC_VALUE, text);
   NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+  // A value change is spoken only for the focused object, and the focus is on a key. An
+  // emptied display (after an operator) has nothing to say.
+  if (!text.empty() && std::ranges::find(announced_, window) != announced_.end()) {
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, window, OBJID_CLIENT, CHILDID_SELF);
+  }
 }
 
 void ScreenReaderNames::forgetWithin(HWND root) {
   if (!services_) return;
-  static const std::array<MSAAPROPID, 5> kProps{
-      PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE, PROPID_ACC_STATE, PROPID_ACC_VALUE};
+  static const std::array<MSAAPROPID, 6> kProps{PROPID_ACC_NAME,  PROPID_ACC_DESCRIPTION,
+                                                PROPID_ACC_ROLE,  PROPID_ACC_STATE,
+                                                PROPID_ACC_VALUE, kLiveSetting};
   auto within = [&](HWND w) { return w == root || IsChild(root, w); };
   for (HWND w : annotated_) {
     if (!within(w)) continue;
@@ -77,6 +94,7 @@ void ScreenReaderNames::forgetWithin(HWND root) {
   }
   std::erase_if(annotated_, within);
   std::erase_if(displays_, within);
+  std::erase_if(announced_, within);
 }
 
 }  // namespace zivra

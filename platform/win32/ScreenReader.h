@@ -2,7 +2,8 @@
 // by their captions ("C", "<", "*"), and the displays static windows named by whatever they
 // show. oleacc's dynamic annotation gives each window the Swedish name and description of its
 // definition instead, and makes a display read-only text whose value is the text shown, with
-// a value-change event for each new text.
+// a value-change event for each new text; the display that shows the result is also a live
+// region, so that each new text is spoken although the focus is on a key.
 #pragma once
 
 #include <windows.h>
@@ -31,7 +32,7 @@ class ScreenReaderNames {
 
   // The control's window takes its name and description; a text box becomes read-only text.
   void describe(HWND window, const ControlDef& def);
-  // A display shows a new text: its value, and the event that tells a screen reader.
+  // A display shows a new text: its value, and the events that tell a screen reader.
   void textShown(HWND window, std::string_view text);
   // The windows of a form that goes: their annotations go with them.
   void forgetWithin(HWND root);
@@ -40,6 +41,7 @@ class ScreenReaderNames {
   IAccPropServices* services_;
   std::vector<HWND> annotated_;
   std::vector<HWND> displays_;
+  std::vector<HWND> announced_;
 };
 
 }  // namespace zivra

@@ -1,6 +1,7 @@
 // Checks of the Windows backend for everyone's use, on real windows under Wine on a virtual
-// display (tools/windows-check.sh): the clipboard read back after a copy, and the displays'
-// context menu. Prints each failed check and ends with a non-zero status when any failed.
+// display (tools/windows-check.sh): the clipboard read back after a copy, the displays'
+// context menu, one focus change per key press, and what a screen reader is told. Prints each
+// failed check and ends with a non-zero status when any failed.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -233,13 +234,17 @@ void focusOncePerKey(zivra::Win32Platform& p) {
         "\"+\" moves the focus once:", std::to_string(g_typing.plusChanges));
 }
 
+// UI Automation's LiveSetting property as Windows' UIAutomationClient.h defines it.
+constexpr GUID kLiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+
 // oleacc's annotation service as the backend uses it, recording what it is told. (Wine's own
 // answers E_NOTIMPL, so the names could not be read back through it there.)
 class RecordingAnnotations : public IAccPropServices {
  public:
   std::map<HWND, std::wstring> names, descriptions;
   std::map<HWND, std::vector<std::wstring>> values;
-  std::map<HWND, LONG> roles, states;
+  std::map<HWND, LONG> roles, states, liveSettings;
   std::set<HWND> cleared;
 
   HRESULT WINAPI QueryInterface(REFIID, void** out) override {
@@ -259,6 +264,7 @@ class RecordingAnnotations : public IAccPropServices {
   HRESULT WINAPI SetHwndProp(HWND hwnd, DWORD, DWORD, MSAAPROPID prop, VARIANT var) override {
     if (IsEqualGUID(prop, PROPID_ACC_ROLE)) roles[hwnd] = var.lVal;
     if (IsEqualGUID(prop, PROPID_ACC_STATE)) states[hwnd] = var.lVal;
+    if (IsEqualGUID(prop, kLiveSettingProperty)) liveSettings[hwnd] = var.lVal;
     return S_OK;
   }
   HRESULT WINAPI ClearHwndProps(HWND hwnd, DWORD, DWORD, const MSAAPROPID*, int) override {
@@ -317,8 +323,21 @@ HWND byName(const RecordingAnnotations& a, const std::wstring& name) {
 struct Session {
   zivra::Win32Platform* p = nullptr;
   int step = 0;
+  const RecordingAnnotations* annotations = nullptr;
+  // Each live-region event: its window, and the value that window had then.
+  std::vector<std::pair<HWND, std::wstring>> liveChanges;
 };
 Session g_session;
+
+void CALLBACK liveRegionChanged(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD,
+                                DWORD) {
+  if (object != OBJID_CLIENT || child != CHILDID_SELF || !g_session.annotations) return;
+  const auto& values = g_session.annotations->values;
+  const auto it = values.find(hwnd);
+  g_session.liveChanges.emplace_back(hwnd, it == values.end() || it->second.empty()
+                                               ? std::wstring(L"(no value)")
+                                               : it->second.back());
+}
 
 void CALLBACK sessionStep(HWND, UINT, UINT_PTR, DWORD) {
   Session& s = g_session;
@@ -351,10 +370,15 @@ void screenReaderNames() {
   {
     zivra::Win32Platform p{"Zivra", &annotations};
     zivra::frmZivra form(p);
-    g_session = Session{&p};
+    g_session = Session{&p, 0, &annotations, {}};
+    const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                        &liveRegionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    check(hook != nullptr, "a live-region event hook is set");
     const UINT_PTR timer = SetTimer(nullptr, 0, 200, &sessionStep);
     p.run(zivra::frmZivra::definition(), form);
     KillTimer(nullptr, timer);
+    if (hook) UnhookWinEvent(hook);
     check(g_session.step >= 3, "the session was typed");
   }
   const wchar_t* keys[] = {L"0",
@@ -391,6 +415,24 @@ void screenReaderNames() {
   std::string all;
   for (const auto& v : shown) all += zivra::narrow(v) + "|";
   check(has(L"Error"), "the display's value becomes Error", all);
+  // The result is spoken although the focus is on a key: the display is a polite live region
+  // with an event for each new text; the strip, which repeats the calculation, is not.
+  check(annotations.liveSettings[display] == 1, "the display is a polite live region");
+  check(!annotations.liveSettings.contains(strip), "the strip is no live region");
+  std::string spoken;
+  for (const auto& [hwnd, value] : g_session.liveChanges) {
+    spoken += (hwnd == display ? "" : "(not the display) ") + zivra::narrow(value) + "|";
+  }
+  auto announced = [&](const wchar_t* v) {
+    return std::ranges::find(g_session.liveChanges, std::pair<HWND, std::wstring>{display, v}) !=
+           g_session.liveChanges.end();
+  };
+  check(announced(L"15") && announced(L"Error"), "15 and Error are announced:", spoken);
+  check(
+      std::ranges::all_of(g_session.liveChanges, [&](const auto& c) { return c.first == display; }),
+      "only the display announces:", spoken);
+  check(std::ranges::none_of(g_session.liveChanges, [](const auto& c) { return c.second.empty(); }),
+        "an emptied display announces nothing:", spoken);
   check(annotations.cleared.contains(display), "the annotations go with the window");
   check(annotations.refs() == 1, "the service is released");
 }
