@@ -2,9 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace zivra {
 namespace {
@@ -20,7 +24,8 @@ QString qs(std::string_view s) {
 // focused, and it has no caret. The line edit still raises its text-change events on it.
 class ReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit ReadOnlyText(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+  explicit ReadOnlyText(ReadOnlyLineEdit* edit)
+      : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
@@ -83,8 +88,18 @@ class ReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface {
     return {};
   }
   int characterCount() const override { return static_cast<int>(edit()->text().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
+  QRect characterRect(int offset) const override {
+    const QRect r = edit()->characterRect(offset);
+    if (r.isEmpty()) return {};
+    return {edit()->mapToGlobal(r.topLeft()), r.size()};
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = edit()->mapFromGlobal(point);
+    for (int i = 0; i < characterCount(); ++i) {
+      if (edit()->characterRect(i).contains(local)) return i;
+    }
+    return -1;
+  }
   void scrollToSubstring(int, int) override {}
   QString attributes(int, int* start, int* end) const override {
     *start = 0;
@@ -93,7 +108,7 @@ class ReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface {
   }
 
  private:
-  QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+  ReadOnlyLineEdit* edit() const { return static_cast<ReadOnlyLineEdit*>(widget()); }
 };
 
 QAccessibleInterface* zivraInterfaces(const QString& className, QObject* object) {
@@ -116,6 +131,34 @@ QAccessibleInterface* zivraInterfaces(const QString& className, QObject* object)
 }
 
 }  // namespace
+
+QRect ReadOnlyLineEdit::textArea() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  // QLineEdit keeps this margin between its contents' edges and the text.
+  constexpr int kHorizontalMargin = 2;
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+      .marginsRemoved(textMargins())
+      .adjusted(kHorizontalMargin, 0, -kHorizontalMargin, 0);
+}
+
+QRect ReadOnlyLineEdit::characterRect(int offset) const {
+  const QString shown = displayText();
+  if (offset < 0 || offset >= shown.size()) return {};
+  const QFontMetrics metrics(font());
+  const QRect area = textArea();
+  const int width = metrics.horizontalAdvance(shown);
+  const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+  int x = area.left();
+  if (align & Qt::AlignRight) x = area.right() + 1 - width;
+  if (align & Qt::AlignHCenter) x = area.left() + (area.width() - width) / 2;
+  x += metrics.horizontalAdvance(shown.left(offset));
+  const int w = std::max(1, metrics.horizontalAdvance(shown.mid(offset, 1)));
+  // One line, centred in the box; a line taller than the box is cut to it.
+  const int h = std::min(metrics.height(), area.height());
+  return {x, area.top() + (area.height() - h) / 2, w, h};
+}
 
 void describeForScreenReaders(QWidget* widget, const ControlDef& def) {
   if (def.kind == ControlKind::Frame) widget->setProperty(kFormFrame, true);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QRect>
 
 #include "platform/FormDef.h"
 
@@ -18,6 +19,15 @@ class ReadOnlyLineEdit : public QLineEdit {
 
  public:
   explicit ReadOnlyLineEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
+
+  // Where the character at this offset of the text shown stands, in the box's coordinates;
+  // empty past the end. A screen reader's review of the screen finds the text by these places.
+  QRect characterRect(int offset) const;
+
+ protected:
+  // The area the text is laid out in, as a line edit lays it out: the style's contents less
+  // the text margins and the line edit's own small margin at either side.
+  virtual QRect textArea() const;
 };
 
 // Gives the widget its accessible name and description where the definition has them, and a

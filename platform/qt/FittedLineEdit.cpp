@@ -22,6 +22,14 @@ QRect inside(const QWidget& box, const QStyleOptionFrame& option) {
 
 }  // namespace
 
+QRect FittedLineEdit::textArea() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect area = inside(*this, option);
+  if (QFontMetrics(font()).height() <= area.height()) return ReadOnlyLineEdit::textArea();
+  return area;
+}
+
 void FittedLineEdit::paintEvent(QPaintEvent* event) {
   QStyleOptionFrame option;
   initStyleOption(&option);

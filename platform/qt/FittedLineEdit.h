@@ -17,6 +17,8 @@ class FittedLineEdit : public ReadOnlyLineEdit {
   // When the font's whole line does not fit inside the border, the box draws its text itself;
   // otherwise it draws as any line edit.
   void paintEvent(QPaintEvent* event) override;
+  // The text's area as paintEvent draws it.
+  QRect textArea() const override;
 };
 
 }  // namespace zivra

@@ -6,9 +6,13 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <map>
 
 #include "QtTestSupport.h"
 #include "app/KeyTable.h"
+#include "platform/Contrast.h"
+#include "platform/qt/Look.h"
 
 using zivra::qttest::Calculator;
 using zivra::qttest::TempSettings;
@@ -139,6 +143,63 @@ class AccessibilityTest : public QObject {
       QCOMPARE(text->characterCount(), 1);
     }
     QCOMPARE(of(calc().display())->text(QAccessible::Value), QStringLiteral("4"));
+  }
+
+  // A screen reader's review of the screen finds each character of a display where it is
+  // drawn: every character's place holds ink, and no ink lies outside them. (The strip's font
+  // is taller than its box, so it draws its own text.)
+  void charactersStandWhereTheyAreDrawn() {
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_Plus, Qt::Key_3}) calc().type(k);
+    calc().type(Qt::Key_0, Qt::ShiftModifier);
+    for (QLineEdit* box : {calc().display(), calc().strip()}) {
+      QAccessibleTextInterface* text = of(box)->textInterface();
+      QVERIFY(text);
+      const QString shown = box->text();
+      QVERIFY(shown.size() >= 2);
+      std::vector<QRect> places;
+      for (int i = 0; i < int(shown.size()); ++i) {
+        const QRect global = text->characterRect(i);
+        QVERIFY2(!global.isEmpty(), qPrintable(box->objectName()));
+        const QRect local(box->mapFromGlobal(global.topLeft()), global.size());
+        QVERIFY(box->rect().contains(local));
+        if (!places.empty()) QVERIFY(local.left() >= places.back().right());
+        QCOMPARE(text->offsetAtPoint(global.center()), i);
+        places.push_back(local);
+      }
+      QVERIFY(text->characterRect(int(shown.size())).isEmpty());
+      QCOMPARE(text->offsetAtPoint(box->mapToGlobal(QPoint(-5, -5))), -1);
+
+      // Ink: what stands out from the box's commonest colour, inside its border.
+      const QImage image = box->grab().toImage();
+      const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+      std::map<QRgb, int> counts;
+      for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y)];
+      }
+      const QRgb back =
+          std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first;
+      std::vector<int> inkPerPlace(places.size(), 0);
+      const QRect all = places.front().united(places.back()).adjusted(-2, -2, 2, 2);
+      for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+          const zivra::Colour ink = zivra::toColour(QColor::fromRgb(image.pixel(x, y)));
+          if (zivra::contrastRatio(ink, zivra::toColour(QColor::fromRgb(back))) < 2) continue;
+          QVERIFY2(all.contains(x, y),
+                   qPrintable(QStringLiteral("%1: ink at %2,%3 outside the characters' places")
+                                  .arg(box->objectName())
+                                  .arg(x)
+                                  .arg(y)));
+          for (std::size_t i = 0; i < places.size(); ++i) {
+            if (places[i].contains(x, y)) ++inkPerPlace[i];
+          }
+        }
+      }
+      for (std::size_t i = 0; i < places.size(); ++i) {
+        QVERIFY2(
+            inkPerPlace[i] > 0,
+            qPrintable(QStringLiteral("%1: no ink at character %2").arg(box->objectName()).arg(i)));
+      }
+    }
   }
 
   void mainWindowIsAFrame() {
