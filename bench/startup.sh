@@ -7,6 +7,10 @@
 # each median's ratio to Zivra's.
 #
 #   bash bench/startup.sh [--runs N] [--only "zivra minimal_qt ..."] [--raw FILE]
+#                         [--program NAME=COMMAND]...
+#
+# --program adds a program of its own to every round, such as an earlier build of Zivra, so
+# that a change is measured side by side with what it replaces.
 #
 # Its setup installs what it needs (the peers, Xvfb, openbox, the X headers of the meter) and
 # builds the programs in build/ (ZIVRA_BUILD_DIR). Without DISPLAY, or with
@@ -18,12 +22,18 @@ build_dir="${ZIVRA_BUILD_DIR:-build}"
 runs=11
 only=""
 raw=""
+extra=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
     --raw) raw=$2; shift 2 ;;
-    *) echo "usage: bash bench/startup.sh [--runs N] [--only \"names\"] [--raw FILE]" >&2; exit 2 ;;
+    --program) extra+=("$2"); shift 2 ;;
+    *)
+      echo "usage: bash bench/startup.sh [--runs N] [--only \"names\"] [--raw FILE]" \
+           "[--program NAME=COMMAND]..." >&2
+      exit 2
+      ;;
   esac
 done
 
@@ -84,6 +94,15 @@ declare -A command=(
   [qalculate-gtk]=qalculate-gtk
 )
 names=(${only:-zivra minimal_qt bare_xlib xcalc galculator gnome-calculator kcalc speedcrunch qalculate-gtk})
+for program in "${extra[@]}"; do
+  name=${program%%=*}
+  if [ "$name" = "$program" ] || [ -z "$name" ]; then
+    echo "--program takes NAME=COMMAND, not $program" >&2
+    exit 2
+  fi
+  command[$name]=${program#*=}
+  names+=("$name")
+done
 for name in "${names[@]}"; do
   if [ -z "${command[$name]:-}" ] || ! command -v "${command[$name]}" >/dev/null; then
     echo "no program $name" >&2

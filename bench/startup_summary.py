@@ -1,10 +1,10 @@
-"""Summarises the start-up benchmark's raw lines (name and five figures) as a Markdown table:
+"""Summarises the start-up benchmark's raw lines (name and six figures) as a Markdown table:
 per program and figure the median with min and max, and the median's ratio to the reference
 program's median."""
 import statistics
 import sys
 
-FIGURES = ["first paint ms", "RSS kB", "private dirty kB", "shared libraries", "idle CPU %"]
+FIGURES = ["first paint ms", "start-up CPU ms", "RSS kB", "private dirty kB", "shared libraries", "idle CPU %"]
 
 
 def main():

@@ -1,14 +1,16 @@
 // Starts one program on the X display and reports, as one line of numbers:
-//   first_paint_ms rss_kb private_dirty_kb shared_libraries idle_cpu_percent
+//   first_paint_ms start_cpu_ms rss_kb private_dirty_kb shared_libraries idle_cpu_percent
 // first_paint_ms is the time from exec to the end of the first frame painted in the program's
 // first top-level window: the last drawing inside that window in the burst that follows its
 // map, the burst ending at the first quiet spell (--quiet-ms). Drawing is seen by the DAMAGE
 // extension on the root window, which counts the drawing of every window, child windows
 // included, so toolkits with one window per widget count like the others; a window is the
 // program's when the X-Resource extension names the program (or a process it started) as its
-// owner. Once the frame is painted and the program has settled (--settle-ms), it reads the
-// program's resident and private dirty memory and its shared libraries from /proc, then its
-// CPU time over an idle spell (--idle-ms), and ends the program.
+// owner. start_cpu_ms is the CPU time that the program's threads have used by the end of that
+// quiet spell, which a busy machine disturbs far less than the wall-clock time. Once the frame
+// is painted and the program has settled (--settle-ms), it reads the program's resident and
+// private dirty memory and its shared libraries from /proc, then its CPU time over an idle
+// spell (--idle-ms), and ends the program.
 //
 //   zivra-firstpaint [--quiet-ms N] [--settle-ms N] [--idle-ms N] [--timeout-ms N] -- prog args
 #include <X11/Xlib.h>
@@ -23,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -141,6 +144,20 @@ long cpuTicks(pid_t pid) {
   return utime + stime;
 }
 
+// CPU time of all the process's threads, in nanoseconds, from the scheduler's own count (the
+// clock ticks of /proc/pid/stat are 10 ms coarse).
+long long cpuNanos(pid_t pid) {
+  long long total = 0;
+  std::error_code error;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    long long onCpu = 0;
+    if (schedstat >> onCpu) total += onCpu;
+  }
+  return total;
+}
+
 struct Candidate {
   bool mapped = false;
   int x = 0, y = 0, width = 0, height = 0;  // on the root window, while mapped
@@ -254,6 +271,7 @@ int main(int argc, char** argv) {
     }
   }
   const double firstPaintMs = msSince(start, lastPaint);
+  const double startCpuMs = static_cast<double>(cpuNanos(child)) / 1e6;
 
   std::this_thread::sleep_for(std::chrono::milliseconds(o.settleMs));
   const long rss = rollup(child, "Rss");
@@ -272,7 +290,8 @@ int main(int argc, char** argv) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
   }
-  std::printf("%.1f %ld %ld %d %.2f\n", firstPaintMs, rss, privateDirty, libs, idlePercent);
+  std::printf("%.1f %.1f %ld %ld %d %.2f\n", firstPaintMs, startCpuMs, rss, privateDirty, libs,
+              idlePercent);
   XCloseDisplay(d);
   return 0;
 }
