@@ -1,5 +1,5 @@
 // The window system's services: message boxes, the beep, the colour dialog, screen metrics,
-// the locale, the per-user settings, the registry and starting programs.
+// the locale, the per-user settings and starting programs.
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -139,10 +139,6 @@ void QtPlatform::commitSettings() {
   // Each file is written whole, through a new file renamed over the old one: a save cut off
   // at any moment leaves the old file as it was.
   for (auto& [app, file] : settingsFiles_) file.save();
-}
-
-Registry& QtPlatform::registry() {
-  return *registry_;
 }
 
 bool QtPlatform::startProgram(std::string_view path) {
