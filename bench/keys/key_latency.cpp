@@ -5,7 +5,11 @@
 // it, and the process's CPU time over the whole run, repaints included, less the typing
 // thread's own.
 //
-//   zivra_key_latency [--keys N] [--points 16..48]
+//   zivra_key_latency [--keys N] [--points 16..48] [--floor]
+//
+// --floor types on the floor for any Qt calculator instead: a bare window of two read-only
+// line edits, the display in the font size asked for, that takes each key's text into both
+// and does nothing else; what Zivra costs per key beyond it is Zivra's own.
 //
 // Prints one line: points, keys, keys repainted, p50 and p99 and max in microseconds, CPU
 // microseconds per key.
@@ -16,6 +20,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -98,6 +105,41 @@ class MeasuringApplication : public QApplication {
   }
 };
 
+// The floor: each key's text goes to the end of the display and the strip, Delete clears them.
+class FloorWindow : public QWidget {
+ public:
+  explicit FloorWindow(int points) {
+    display_ = new QLineEdit(this);
+    strip_ = new QLineEdit(this);
+    for (QLineEdit* box : {display_, strip_}) {
+      box->setReadOnly(true);
+      box->setFocusPolicy(Qt::NoFocus);
+      box->setAlignment(Qt::AlignRight);
+    }
+    QFont font = display_->font();
+    font.setPointSize(points);
+    display_->setFont(font);
+    const int height = QFontMetrics(font).height() + 8;
+    display_->setGeometry(8, 8, 12 * points, height);
+    strip_->setGeometry(8, height + 16, 12 * points, 24);
+    setFixedSize(12 * points + 16, height + 48);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Delete || display_->text().size() >= 12) {
+      display_->clear();
+      strip_->clear();
+    }
+    display_->setText(display_->text() + event->text());
+    strip_->setText(strip_->text() + event->text());
+  }
+
+ private:
+  QLineEdit* display_;
+  QLineEdit* strip_;
+};
+
 double cpuMicros(int who) {
   rusage u{};
   getrusage(who, &u);
@@ -110,10 +152,12 @@ double cpuMicros(int who) {
 int main(int argc, char* argv[]) {
   int keys = 10000;
   int points = 16;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool floor = false;
+  for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--keys") keys = std::atoi(argv[i + 1]);
-    if (a == "--points") points = std::atoi(argv[i + 1]);
+    if (a == "--floor") floor = true;
+    if (a == "--keys" && i + 1 < argc) keys = std::atoi(argv[++i]);
+    if (a == "--points" && i + 1 < argc) points = std::atoi(argv[++i]);
   }
   // The window at the font size asked for, from settings of its own.
   QTemporaryDir config;
@@ -132,7 +176,13 @@ int main(int argc, char* argv[]) {
 
   zivra::QtPlatform platform{std::string(zivra::kAppTitle)};
   zivra::frmZivra form(platform);
-  platform.open(zivra::frmZivra::definition(), form);
+  FloorWindow floorWindow(points);
+  if (floor) {
+    floorWindow.show();
+    floorWindow.activateWindow();
+  } else {
+    platform.open(zivra::frmZivra::definition(), form);
+  }
 
   const std::vector<int> mix = zivra::bench::keyMixIndices();
   double cpuStart = 0;
@@ -185,6 +235,6 @@ int main(int argc, char* argv[]) {
   };
   std::printf("%d %d %zu %.0f %.0f %.0f %.1f\n", points, keys, l.size(), pct(0.5), pct(0.99),
               l.back(), cpu / keys);
-  platform.unload(zivra::Control{zivra::frmZivra::definition().name});
+  if (!floor) platform.unload(zivra::Control{zivra::frmZivra::definition().name});
   return 0;
 }
