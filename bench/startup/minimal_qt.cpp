@@ -1,14 +1,75 @@
 // The floor for a Qt Widgets calculator: a window with the widgets Zivra shows (a menu bar
 // with the same menus, two read-only line edits, 18 push buttons) and nothing else, laid out
 // as Zivra lays them out at 16 points. The start-up benchmark measures Zivra against it.
+//
+//   minimal_qt [--phases]
+//
+// --phases prints where the floor's CPU time goes, in milliseconds of the process's CPU clock
+// (which starts at exec, so the first figure is the dynamic loader's work before main), and
+// ends after the first paint.
+#include <time.h>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Prints each phase's CPU time once the window has painted, then ends the program.
+class Phases : public QObject {
+ public:
+  void mark(const char* phase) {
+    const double now = cpuMs();
+    std::printf("%-34s %6.1f ms\n", phase, now - last_);
+    last_ = now;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            mark("show, expose and first paint");
+            std::printf("%-34s %6.1f ms\n", "total", cpuMs());
+            QApplication::quit();
+          },
+          Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  double last_ = 0;
+  bool painted_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  const bool phases = argc > 1 && std::strcmp(argv[1], "--phases") == 0;
+  Phases meter;
+  if (phases) meter.mark("loader, before main");
   QApplication app(argc, argv);
+  if (phases) {
+    meter.mark("QApplication (display, plugins)");
+    // The first text measured loads the font database and the default font.
+    std::printf("%-34s %6d px\n", "(default font line)",
+                QFontMetrics(QApplication::font()).height());
+    meter.mark("font database, first font");
+  }
   QWidget window;
   window.setWindowTitle(QStringLiteral("Miniräknare"));
 
@@ -47,6 +108,10 @@ int main(int argc, char* argv[]) {
   strip->setReadOnly(true);
   strip->setGeometry(8, barHeight + 48 + 160, 204, 24);
   window.setFixedSize(220, barHeight + 48 + 160 + 32);
+  if (phases) {
+    meter.mark("widgets built and laid out");
+    window.installEventFilter(&meter);
+  }
   window.show();
   return QApplication::exec();
 }
