@@ -39,7 +39,8 @@ if [ "$new" = "$old" ] || ! grep -qx "TStrl=24" "$file"; then
   echo "FAIL: the first save did not write the new file:"; cat "$file"; exit 1
 fi
 
-whole_old=0 whole_new=0 leftovers=0
+whole_old=0 whole_new=0
+declare -A leftovers=()  # each new file left unrenamed, counted once
 for run in $(seq "$runs"); do
   printf '%s' "$old" > "$file"
   "$program" & pid=$!
@@ -63,13 +64,13 @@ for run in $(seq "$runs"); do
     [ -e "$f" ] || continue
     case "${f##*/}" in
       "VELMO Zivra.conf") ;;
-      ".VELMO Zivra.conf.saving-"??????) touch -d '2 minutes ago' "$f"; leftovers=$((leftovers + 1)) ;;
+      ".VELMO Zivra.conf.saving-"??????) touch -d '2 minutes ago' "$f"; leftovers[${f##*/}]=1 ;;
       *) echo "FAIL run $run: left beside the file: $f"; exit 1 ;;
     esac
   done
 done
 echo "killed saves: $runs runs, the whole old file $whole_old times, the whole new file" \
-  "$whole_new times; $leftovers new files left unrenamed"
+  "$whole_new times; ${#leftovers[@]} new files left unrenamed"
 # A save that is not cut off removes what killed saves left.
 "$program" & pid=$!
 wait_for_window "$pid" || { echo "FAIL: no window"; kill -9 "$pid"; exit 1; }
