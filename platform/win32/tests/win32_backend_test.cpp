@@ -84,6 +84,68 @@ void settings(zivra::Win32Platform& p) {
   check(p.getSetting(app, "Licenser", "TStrl", "16") == "16", "deleted key gives fallback");
 }
 
+// A value stored by hand or by another tool with a type or size that the calculator never
+// writes: only text and a number of exactly four bytes are read; anything else is as if the
+// value were absent, no byte beyond the value's own is read, and a save puts a text there.
+struct OddValue {
+  const char* what;
+  DWORD type;
+  std::string bytes;
+  std::string reads;  // what getSetting gives with the fallback "fallback"
+};
+
+std::string utf16Bytes(const std::wstring& text) {
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+}
+
+void oddRegistryValues(zivra::Win32Platform& p) {
+  const std::string app = "Zivra odd values test " + std::to_string(GetCurrentProcessId());
+  const std::wstring section = L"Software\\" + zivra::widen(app) + L"\\Licenser";
+  const std::string dword{"\x01\x00\x00\x80", 4};
+  const OddValue values[] = {
+      {"a number of two bytes", REG_DWORD, std::string("\xdc\x05", 2), "fallback"},
+      {"a number of eight bytes", REG_DWORD, dword + dword, "fallback"},
+      {"a 64-bit number", REG_QWORD, dword + dword, "fallback"},
+      {"a big-endian number", REG_DWORD_BIG_ENDIAN, dword, "fallback"},
+      {"bytes", REG_BINARY, "1500", "fallback"},
+      {"a list of texts", REG_MULTI_SZ, utf16Bytes(std::wstring(L"1500\0\0", 6)), "fallback"},
+      {"no type", REG_NONE, "", "fallback"},
+      {"an empty text with no NUL", REG_SZ, "", ""},
+      {"a text with no closing NUL", REG_SZ, utf16Bytes(L"1500"), "1500"},
+      // An odd byte count: the last, half character is not read.
+      {"a text of an odd byte count", REG_SZ, utf16Bytes(L"1500") + "7", "1500"},
+      // Longer than any first guess of a buffer.
+      {"a long text", REG_SZ, utf16Bytes(std::wstring(100000, L'7')), std::string(100000, '7')},
+      {"a lone surrogate", REG_SZ, utf16Bytes(std::wstring(1, wchar_t(0xD800)) + L"5"),
+       "\xEF\xBF\xBD"
+       "5"},
+  };
+  for (const OddValue& v : values) {
+    HKEY key = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, section.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                    nullptr);
+    const LONG set =
+        RegSetValueExW(key, L"KLeft", 0, v.type, reinterpret_cast<const BYTE*>(v.bytes.data()),
+                       static_cast<DWORD>(v.bytes.size()));
+    RegCloseKey(key);
+    check(set == ERROR_SUCCESS, "odd value stored", v.what);
+    const std::string got = p.getSetting(app, "Licenser", "KLeft", "fallback");
+    check(got == v.reads, "odd value reads", std::string(v.what) + ": " + got);
+  }
+  // A save replaces a value of any type with a text.
+  p.saveSetting(app, "Licenser", "KLeft", "300");
+  p.commitSettings();
+  HKEY key = nullptr;
+  RegOpenKeyExW(HKEY_CURRENT_USER, section.c_str(), 0, KEY_QUERY_VALUE, &key);
+  DWORD type = 0;
+  wchar_t data[16] = {};
+  DWORD size = sizeof(data);
+  RegQueryValueExW(key, L"KLeft", nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
+  RegCloseKey(key);
+  check(type == REG_SZ && std::wstring(data) == L"300", "a save over an odd value writes a text");
+  RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\" + zivra::widen(app)).c_str());
+}
+
 void files(zivra::Win32Platform& p) {
   wchar_t dir[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, dir);
@@ -151,6 +213,7 @@ int main() {
   keyCodes();
   zivra::Win32Platform platform{"Zivra"};
   settings(platform);
+  oddRegistryValues(platform);
   files(platform);
   ansiPaths(platform);
   const std::string sep = platform.decimalSeparator();
