@@ -107,8 +107,48 @@ stored=$("$wine" reg query 'HKCU\Software\VELMO Zivra\Licenser' 2>/dev/null | tr
 [ "$stored" == "KBkg=-2147483647 KLeft=0 KOBkg=-2147483633 KSBkg=-2147483633 KTop=0 TStrl=16 VPBer=False" ] ||
   fail "settings saved at exit: '$stored'"
 
+# Values of types and sizes that the calculator never writes, as another tool or a hand in
+# regedit may leave them: a number of two or eight bytes, bytes, a 64-bit and a big-endian
+# number, a list of texts, no type. Each counts as not stored: the window opens at 0, 0 with
+# the defaults, works, and its save puts texts in their place.
+cat >"$build_dir/odd-values.reg" <<'REG'
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\VELMO Zivra\Licenser]
+"TStrl"=hex(4):18,00
+"KLeft"=hex:dc,05
+"KTop"=hex(b):84,03,00,00,00,00,00,00
+"VPBer"=hex(7):54,00,72,00,75,00,65,00,00,00,00,00
+"KBkg"=hex(4):ff,00,00,00,00,00,00,00
+"KSBkg"=hex(0):
+"KOBkg"=hex(5):00,00,00,ff
+REG
+"$wine" regedit /s "$build_dir/odd-values.reg" >/dev/null 2>&1
+odd=$("$wine" reg query 'HKCU\Software\VELMO Zivra\Licenser' 2>/dev/null | tr -d '\r' |
+  awk 'NF >= 2 && $2 ~ /^REG_/ && $2 != "REG_SZ"' | wc -l)
+[ "$odd" -eq 7 ] || fail "odd values: $odd of the 7 stored with their odd types"
+"$wine" "$exe" >/dev/null 2>&1 &
+zivra=$!
+if ! wait_for 'windows | grep -q "^0 ZivraForm .*\"Zivra\"$"'; then
+  fail "odd values: no window"
+else
+  sleep 0.5
+  first=$(windows | head -1)
+  [[ "$first" == "0 ZivraForm 0 0 "* ]] || fail "odd values: window at '$first', not at 0, 0"
+  xdotool key 1 2 20 3 Return
+  sleep 0.5
+  expect "odd values, typed 12+3 Enter" "15" "12+3=15"
+  xdotool key Escape
+  wait_for '! kill -0 "$zivra" 2>/dev/null' || fail "odd values: Esc did not close the window"
+  zivra=""
+  stored=$("$wine" reg query 'HKCU\Software\VELMO Zivra\Licenser' 2>/dev/null | tr -d '\r' |
+    awk '$2 == "REG_SZ" {print $1 "=" $3}' | sort | paste -sd ' ')
+  [ "$stored" == "KBkg=-2147483647 KLeft=0 KOBkg=-2147483633 KSBkg=-2147483633 KTop=0 TStrl=16 VPBer=False" ] ||
+    fail "odd values: settings saved at exit: '$stored'"
+fi
+
 if [ "$failed" -eq 0 ]; then
-  echo "windows gui: typed, clicked and closed zivra.exe as expected"
+  echo "windows gui: typed, clicked and closed zivra.exe as expected, also over odd registry values"
 else
   echo "windows gui: $failed checks failed"
 fi
