@@ -67,11 +67,11 @@ case "$mode" in
     build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZIVRA_TESTS=ON -DZIVRA_BENCH=ON
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300
     # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer (the
-    # asan preset). The every-float sample ran above and would take long instrumented; the
-    # key storm plays fewer sequences.
+    # asan preset), the every-float sample included: undefined behaviour in the number text
+    # shows there first. The key storm plays fewer sequences.
     cmake --preset asan -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     cmake --build --preset asan --parallel
-    ZIVRA_STORM_SEQUENCES=10000 ctest --preset asan --parallel "$(nproc)" -LE every_float
+    ZIVRA_STORM_SEQUENCES=10000 ctest --preset asan --parallel "$(nproc)"
     ;;
   *)
     echo "usage: bash build.sh run|test" >&2
