@@ -11,8 +11,8 @@ build_dir="${ZIVRA_BUILD_DIR:-build}"
 
 # What building and running need: the compiler, Qt, fonts, Qt's Swedish texts for the standard
 # buttons and Qt's Wayland platform.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation
-          fonts-dejavu-core qt6-translations-l10n qt6-wayland)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
+          qt6-translations-l10n qt6-wayland)
 # What the tests add: the test and benchmark libraries, the source checkers, the Windows
 # cross-compiler and Wine.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
