@@ -1,8 +1,9 @@
 #include "app/NumberText.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
+
+#include "app/SevenDigits.h"
 
 namespace zivra {
 namespace {
@@ -31,22 +32,15 @@ std::string numberText(float value, std::string_view decimalSeparator) {
       text.replace(p, 1, decimalSeparator);
     return text;
   }
-  // Scientific form with 7 significant digits: d.dddddde±XX, correctly rounded (halves to
-  // even) from the exact value, which a float widened to double keeps.
-  char sci[32];
-  const auto res = std::to_chars(sci, sci + sizeof sci, static_cast<double>(value),
-                                 std::chars_format::scientific, 6);
-  if (!std::isfinite(value)) return std::string(sci, res.ptr);
-  const bool negative = sci[0] == '-';
-  const char* p = negative ? sci + 1 : sci;
+  if (!std::isfinite(value)) return value > 0 ? "inf" : value < 0 ? "-inf" : "nan";
+  const bool negative = value < 0;
+  const SevenDigits rounded = roundToSevenDigits(std::fabs(value));
   char digits[7];
-  digits[0] = p[0];
-  std::memcpy(digits + 1, p + 2, 6);
+  for (std::uint32_t d = rounded.digits, i = 7; i-- > 0; d /= 10)
+    digits[i] = static_cast<char>('0' + d % 10);
   std::size_t count = 7;
   while (count > 1 && digits[count - 1] == '0') --count;
-  int exponent = 0;
-  for (const char* q = p + 10; q < res.ptr; ++q) exponent = exponent * 10 + (*q - '0');
-  if (p[9] == '-') exponent = -exponent;
+  const int exponent = rounded.exponent;
 
   // At most a sign, 12 digits or 11 characters of exponent form, and the separator.
   char text[16 + kShortSeparator];
