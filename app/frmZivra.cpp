@@ -169,7 +169,10 @@ void frmZivra::Unload() {
   } catch (const std::exception& e) {
     // The window closes all the same; the settings stored before stay as they were.
     saveFailure_ = e.what();
-    std::fprintf(stderr, "zivra: the settings could not be saved: %s\n", e.what());
+    // Plain writes: the formatted ones would bring printf's whole engine into zivra.exe.
+    std::fputs("zivra: the settings could not be saved: ", stderr);
+    std::fputs(e.what(), stderr);
+    std::fputc('\n', stderr);
     platform_.messageBox("Inställningarna kunde inte sparas.", MessageStyle::Information,
                          kAppTitle);
   }

@@ -191,11 +191,20 @@ TEST(Settings, SavedTexts) {
 }
 
 TEST(Settings, FractionalFontSizeIsWrittenWithTheLocalesSeparator) {
-  for (auto [sep, text] : {std::pair{",", "15,75"}, {".", "15.75"}}) {
-    Started s(Store{}, sep);
-    for (int i = 0; i < kKeyCount; ++i) s.platform.setFontSize(key(i), 15.75);
+  struct Row {
+    const char* separator;
+    double points;
+    const char* text;
+  };
+  // Four places at most; zeros that lead the fraction stay, trailing ones go.
+  for (const Row& row :
+       {Row{",", 15.75, "15,75"}, Row{".", 15.75, "15.75"}, Row{",", 16.05, "16,05"},
+        Row{",", 16.0004, "16,0004"}, Row{",", 16.00004, "16"}}) {
+    SCOPED_TRACE(row.text);
+    Started s(Store{}, row.separator);
+    for (int i = 0; i < kKeyCount; ++i) s.platform.setFontSize(key(i), row.points);
     s.platform.closeBox(kFrmZivra);
-    EXPECT_EQ(s.saved("TStrl"), text);
+    EXPECT_EQ(s.saved("TStrl"), row.text);
   }
   // Read back in a comma locale, 15,75 is 15 and becomes 16 by the range rule.
   Started again(Store{{"TStrl", "15,75"}});

@@ -45,6 +45,9 @@ listing=$(unzip -Z1 "$zip")
 unzip -q "$zip" -d "$work/zip"
 zipped_exe="$work/zip/zivra-$version-win64/zivra.exe"
 x86_64-w64-mingw32-objdump -h "$zipped_exe" | grep -q '\.debug_' && fail "zivra.exe is not stripped"
+# The lean build for size keeps zivra.exe within its budget of 334 KB.
+size=$(stat -c %s "$zipped_exe")
+[ "$size" -le $((334 * 1024)) ] || fail "zivra.exe is $size bytes, more than 334 KB"
 # Runs a Wine command and waits until every process it started in the prefix has ended
 # (an NSIS uninstaller hands over to a copy of itself and returns at once).
 settle() { "$wine" "$@" >/dev/null 2>&1; timeout 120 "$wineserver" -w; }

@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ZIVRA_WIN_PACKAGE_DIR:-$PWD/build-win-release}"
 # zivra.exe is all the packages hold: CPack is kept from building every other target first.
-cmake --preset windows -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
+# Built for size, as the windows preset builds it: the packages ship the lean program.
+cmake --preset windows -B "$build_dir" -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$build_dir" --parallel --target zivra
 # One time stamp for every copy of the program, so that the same sources pack the same bytes.

@@ -1,7 +1,6 @@
 #include "app/settings/modLicenser.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -36,9 +35,8 @@ std::string fontSizeText(double points, std::string_view separator) {
   std::string text = std::to_string(tenThousandths / 10000);
   long long fraction = std::llabs(tenThousandths % 10000);
   if (fraction != 0) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%04lld", fraction);
-    std::string f(digits);
+    std::string f(4, '0');
+    for (std::size_t i = 4; i-- > 0; fraction /= 10) f[i] = static_cast<char>('0' + fraction % 10);
     while (f.back() == '0') f.pop_back();
     text += separator;
     text += f;

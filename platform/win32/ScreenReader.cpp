@@ -83,9 +83,10 @@ void ScreenReaderNames::textShown(HWND window, std::string_view text) {
 
 void ScreenReaderNames::forgetWithin(HWND root) {
   if (!services_) return;
-  static const std::array<MSAAPROPID, 6> kProps{PROPID_ACC_NAME,  PROPID_ACC_DESCRIPTION,
-                                                PROPID_ACC_ROLE,  PROPID_ACC_STATE,
-                                                PROPID_ACC_VALUE, kLiveSetting};
+  // Not static: the property ids are the system's GUIDs, and a static copy of them would need
+  // a thread-safe first-use guard, which brings the whole thread library into zivra.exe.
+  const std::array<MSAAPROPID, 6> kProps{PROPID_ACC_NAME,  PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE,
+                                         PROPID_ACC_STATE, PROPID_ACC_VALUE,       kLiveSetting};
   auto within = [&](HWND w) { return w == root || IsChild(root, w); };
   for (HWND w : annotated_) {
     if (!within(w)) continue;

@@ -17,6 +17,7 @@
 
 #include "platform/Platform.h"
 #include "platform/form/FormModel.h"
+#include "platform/win32/ColourDialog.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/ScreenReader.h"
 
@@ -156,6 +157,7 @@ class Win32Platform : public FormModel {
   std::string appTitle_;
   int dpi_ = 96;
   std::array<COLORREF, 16> customColours_{};
+  ColourDialog colourDialog_;
   std::unique_ptr<Registry> registry_;
   int loopDepth_ = 0;
   std::exception_ptr failure_;

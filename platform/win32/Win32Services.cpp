@@ -1,10 +1,6 @@
 // The window system's services: message boxes, the beep, the colour dialog, screen metrics,
 // the locale, the per-user settings in the registry, and starting programs.
 #include "platform/win32/Win32Platform.h"
-// <commdlg.h> needs <windows.h> before it.
-// clang-format off
-#include <commdlg.h>
-// clang-format on
 
 #include <array>
 #include <cstdint>
@@ -87,8 +83,8 @@ Colour Win32Platform::chooseColour(Colour start, ColourDialogFlags flags) {
   cc.Flags = 0;
   if (hasFlag(flags, ColourDialogFlags::StartColour)) cc.Flags |= CC_RGBINIT;
   if (hasFlag(flags, ColourDialogFlags::FullOpen)) cc.Flags |= CC_FULLOPEN;
-  if (ChooseColorW(&cc)) return static_cast<Colour>(cc.rgbResult & 0xFFFFFF);
-  const DWORD error = CommDlgExtendedError();
+  DWORD error = 0;
+  if (colourDialog_.choose(cc, error)) return static_cast<Colour>(cc.rgbResult & 0xFFFFFF);
   if (error == 0) return start;  // cancelled: the start colour, unchanged
   throw PlatformError(static_cast<int>(error), "the colour dialog could not be shown");
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/ColourCheck.h"
 #include "platform/win32/Drawing.h"
@@ -223,6 +224,58 @@ void aboutBox(zivra::Win32Platform& p) {
   });
 }
 
+// The colour dialog, whose library is loaded only when it first opens: answered from a timer
+// once it is on the screen, by its OK button (the start colour, as the window system resolves
+// it) and by Cancel (the start colour as given).
+UINT dialogAnswer = 0;
+bool dialogSeen = false;
+
+void answerColourDialog() {
+  dialogSeen = false;
+  SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM) -> BOOL {
+          wchar_t name[16] = {};
+          GetClassNameW(w, name, 16);
+          if (std::wstring_view(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
+          dialogSeen = true;
+          PostMessageW(w, WM_COMMAND, MAKEWPARAM(dialogAnswer, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(GetDlgItem(w, static_cast<int>(dialogAnswer))));
+          return FALSE;
+        },
+        0);
+    if (dialogSeen) KillTimer(nullptr, id);
+  });
+}
+
+void colourDialog(zivra::Win32Platform& p) {
+  check(GetModuleHandleW(L"comdlg32.dll") == nullptr,
+        "the colour dialog's library is not loaded before the dialog opens");
+  runForm(p, "colour dialog", [&] {
+    const zivra::Colour face = zivra::kSysButtonFace;
+    const auto faceRgb = static_cast<zivra::Colour>(GetSysColor(COLOR_BTNFACE));
+    struct Row {
+      const char* name;
+      UINT answer;
+      zivra::Colour start, chosen;
+    };
+    for (const Row& row :
+         {Row{"OK on an RGB colour", IDOK, zivra::rgb(10, 120, 200), zivra::rgb(10, 120, 200)},
+          Row{"OK on a system colour", IDOK, face, faceRgb},
+          Row{"Cancel on a system colour", IDCANCEL, face, face}}) {
+      dialogAnswer = row.answer;
+      answerColourDialog();
+      const zivra::Colour got = p.chooseColour(row.start, zivra::ColourDialogFlags::StartColour);
+      check(dialogSeen, "the colour dialog was shown:", row.name);
+      check(got == row.chosen,
+            "the colour dialog's answer:", std::string(row.name) + ", " + std::to_string(got));
+    }
+  });
+  check(GetModuleHandleW(L"comdlg32.dll") != nullptr,
+        "the colour dialog's library is loaded once the dialog has opened");
+}
+
 // Rows of a 32-bit bitmap, within `area`, that hold ink (dark pixels).
 int inkRows(const std::uint32_t* pixels, int stride, const RECT& area) {
   int rows = 0;
@@ -300,6 +353,7 @@ int main() {
   placement(platform);
   topmost(platform);
   aboutBox(platform);
+  colourDialog(platform);
   stripText();
   std::printf("win32 windows: %s\n", failures == 0 ? "all checks passed" : "checks failed");
   return failures == 0 ? 0 : 1;
