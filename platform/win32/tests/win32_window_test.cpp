@@ -224,14 +224,21 @@ void aboutBox(zivra::Win32Platform& p) {
   });
 }
 
-// The colour dialog, whose library is loaded only when it first opens: answered from a timer
-// once it is on the screen, by its OK button (the start colour, as the window system resolves
-// it) and by Cancel (the start colour as given).
+// A dialog of the window system (a message box, the colour dialog), answered from a timer once
+// it is on the screen by the button `dialogAnswer`; what it showed is kept: its title, the
+// texts of its static controls, and whether its owner took input meanwhile.
 UINT dialogAnswer = 0;
 bool dialogSeen = false;
+HWND dialogOwner = nullptr;
+bool ownerEnabledMeanwhile = false;
+std::wstring dialogTitle;
+std::wstring dialogTexts;
 
-void answerColourDialog() {
+void answerDialog() {
   dialogSeen = false;
+  ownerEnabledMeanwhile = false;
+  dialogTitle.clear();
+  dialogTexts.clear();
   SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
     EnumThreadWindows(
         GetCurrentThreadId(),
@@ -240,6 +247,21 @@ void answerColourDialog() {
           GetClassNameW(w, name, 16);
           if (std::wstring_view(name) != L"#32770" || !IsWindowVisible(w)) return TRUE;
           dialogSeen = true;
+          dialogOwner = GetWindow(w, GW_OWNER);
+          ownerEnabledMeanwhile = dialogOwner && IsWindowEnabled(dialogOwner);
+          wchar_t text[256] = {};
+          GetWindowTextW(w, text, 256);
+          dialogTitle = text;
+          EnumChildWindows(
+              w,
+              [](HWND c, LPARAM) -> BOOL {
+                wchar_t kind[16] = {}, shown[256] = {};
+                GetClassNameW(c, kind, 16);
+                GetWindowTextW(c, shown, 256);
+                if (_wcsicmp(kind, L"Static") == 0) dialogTexts += std::wstring(shown) + L"\n";
+                return TRUE;
+              },
+              0);
           PostMessageW(w, WM_COMMAND, MAKEWPARAM(dialogAnswer, BN_CLICKED),
                        reinterpret_cast<LPARAM>(GetDlgItem(w, static_cast<int>(dialogAnswer))));
           return FALSE;
@@ -248,6 +270,50 @@ void answerColourDialog() {
     if (dialogSeen) KillTimer(nullptr, id);
   });
 }
+
+std::string narrow(const std::wstring& text) {
+  std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1,
+                                                               nullptr, 0, nullptr, nullptr)),
+                  '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), static_cast<int>(out.size()),
+                      nullptr, nullptr);
+  out.pop_back();
+  return out;
+}
+
+// Message boxes, which need nothing but the window system: shown over the main window, which
+// takes no input until the box is answered, with the text and the title given (the
+// application's title when none is), Swedish letters intact.
+void messageBoxes(zivra::Win32Platform& p) {
+  runForm(p, "message box", [&] {
+    struct Row {
+      const char* text;
+      zivra::MessageStyle style;
+      const char* title;
+      const char* shownTitle;
+    };
+    for (const Row& row :
+         {Row{"Inställningarna kunde inte sparas.", zivra::MessageStyle::Information,
+              "Om Miniräknare", "Om Miniräknare"},
+          Row{"Fel på räknaren", zivra::MessageStyle::Plain, "", "Zivra"}}) {
+      dialogAnswer = IDOK;
+      answerDialog();
+      p.messageBox(row.text, row.style, row.title);
+      check(dialogSeen, "the message box was shown:", row.text);
+      check(dialogOwner == p.window(kForm.name),
+            "the message box is owned by the main window:", row.text);
+      check(!ownerEnabledMeanwhile,
+            "the main window takes no input while the box shows:", row.text);
+      check(narrow(dialogTitle) == row.shownTitle, "the message box's title:", narrow(dialogTitle));
+      check(narrow(dialogTexts).find(row.text) != std::string::npos,
+            "the message box's text:", narrow(dialogTexts));
+    }
+  });
+}
+
+// The colour dialog, whose library is loaded only when it first opens: answered by its OK
+// button (the start colour, as the window system resolves it) and by Cancel (the start colour
+// as given).
 
 void colourDialog(zivra::Win32Platform& p) {
   check(GetModuleHandleW(L"comdlg32.dll") == nullptr,
@@ -265,7 +331,7 @@ void colourDialog(zivra::Win32Platform& p) {
           Row{"OK on a system colour", IDOK, face, faceRgb},
           Row{"Cancel on a system colour", IDCANCEL, face, face}}) {
       dialogAnswer = row.answer;
-      answerColourDialog();
+      answerDialog();
       const zivra::Colour got = p.chooseColour(row.start, zivra::ColourDialogFlags::StartColour);
       check(dialogSeen, "the colour dialog was shown:", row.name);
       check(got == row.chosen,
@@ -353,6 +419,7 @@ int main() {
   placement(platform);
   topmost(platform);
   aboutBox(platform);
+  messageBoxes(platform);
   colourDialog(platform);
   stripText();
   std::printf("win32 windows: %s\n", failures == 0 ? "all checks passed" : "checks failed");
