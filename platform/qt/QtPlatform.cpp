@@ -279,6 +279,7 @@ void QtPlatform::runModal(OpenForm& f) {
       const float t = twipsPerPixelY();
       r.left = static_cast<float>(at.x()) * t;
       r.top = static_cast<float>(at.y()) * t;
+      part(f)->placed = Window::Placement{at, r.left, r.top};
     }
   }
   prepareToShow(f);
@@ -345,10 +346,31 @@ void QtPlatform::movedBySystem(const std::string& name, QPoint framePos) {
   if (!r || !isLoaded(name)) return;
   // Wayland reports every window at 0, 0: the position as set stays what is kept.
   if (!windowSystemReportsPositions()) return;
+  const OpenForm* f = form(name);
+  Window* w = f ? part(*f) : nullptr;
+  if (!w || !w->window) return;
   const float t = twipsPerPixelY();
-  // Only a move the window system made (the user dragging, say) changes what is kept.
-  if (pixels(r->left, t) != framePos.x()) r->left = static_cast<float>(framePos.x()) * t;
-  if (pixels(r->top, t) != framePos.y()) r->top = static_cast<float>(framePos.y()) * t;
+  if (!w->placed) {
+    if (pixels(r->left, t) != framePos.x()) r->left = static_cast<float>(framePos.x()) * t;
+    if (pixels(r->top, t) != framePos.y()) r->top = static_cast<float>(framePos.y()) * t;
+    return;
+  }
+  // Where the window stands where the program put it, Left and Top are what the program set;
+  // elsewhere (the user dragged it, say) they are where it stands. The window system's reports
+  // on the way there do not count: while a window manager frames the window, Qt reports it for
+  // a moment at its place inside the new frame, near 0, 0.
+  Window::Placement& placed = *w->placed;
+  r->left = framePos.x() == placed.frame.x() ? placed.left : static_cast<float>(framePos.x()) * t;
+  r->top = framePos.y() == placed.frame.y() ? placed.top : static_cast<float>(framePos.y()) * t;
+  if (framePos != placed.frame) return;
+  // The window manager's frame is known once it has framed the window, and may be larger than
+  // the borders and the caption that the layout counts: the window is shifted back where the
+  // frame would stand beyond the screen, Left and Top as set. A window that the user put
+  // elsewhere is never moved.
+  const QPoint wanted = framePosition(*r, *w);
+  if (wanted == placed.frame) return;
+  placed.frame = wanted;
+  w->window->move(wanted);
 }
 
 }  // namespace zivra

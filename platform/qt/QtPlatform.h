@@ -10,6 +10,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,6 +126,14 @@ class QtPlatform : public FormModel {
     QPointer<QMenuBar> menuBar;
     QPointer<FormWatcher> watcher;
     QPointer<QWidget> opener;  // a modal form's: the window that was active when it opened
+    // Where the program last put the frame's top left corner, and the Left and Top it put it
+    // there for.
+    struct Placement {
+      QPoint frame;
+      float left = 0;
+      float top = 0;
+    };
+    mutable std::optional<Placement> placed;
   };
   static Part* part(const Record& r) { return static_cast<Part*>(r.native.get()); }
   static Window* part(const OpenForm& f) { return static_cast<Window*>(f.native.get()); }
@@ -134,6 +143,8 @@ class QtPlatform : public FormModel {
 
   void prepareToShow(OpenForm& form);
   void drawFormGeometry(const Record& r) const;
+  // Where the frame's top left corner goes for the form's Left and Top, its real frame known.
+  QPoint framePosition(const Record& r, const Window& w) const;
   bool keyPress(const std::string& form, QKeyEvent* event);
   void movedBySystem(const std::string& form, QPoint framePos);
   int clientBorderX() const;

@@ -7,9 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 #include <cmath>
 
+#include "platform/FrameOnScreen.h"
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/Look.h"
 #include "platform/qt/QtPlatform.h"
@@ -64,18 +66,35 @@ void QtPlatform::drawFormGeometry(const Record& r) const {
   if (w->menuBar) w->menuBar->setGeometry(0, 0, width, menu);
   if (w->client) w->client->setGeometry(0, menu, width, std::max(0, height - menu));
   if (!r.positioned) return;
+  w->placed = Window::Placement{framePosition(r, *w), r.left, r.top};
+  w->window->move(w->placed->frame);
+}
+
+QPoint QtPlatform::framePosition(const Record& r, const Window& w) const {
+  const double t = twipsPerPixelY();
   int x = pixels(r.left, t);
   int y = pixels(r.top, t);
-  // The window manager's frame may be wider than the borders the outer size counts. A window
-  // put wholly left of or above the screen is kept wholly there, frame included.
-  const QRect frame = w->window->frameGeometry();
-  if (static_cast<double>(r.left) + r.width <= 0) {
-    x = std::min(x, pixels(static_cast<double>(r.left) + r.width, t) - frame.width());
+  const double right = static_cast<double>(r.left) + r.width;
+  const double bottom = static_cast<double>(r.top) + r.height;
+  // The window manager's frame may be larger than the borders and the caption that the outer
+  // size counts; it is known once the window is on the screen. A window put wholly left of or
+  // above the screen is kept wholly there, frame included. A window whose laid-out outer size
+  // lies on the screen is wholly on it with its frame too: placed at the right or bottom edge,
+  // the frame touches that edge rather than standing beyond it.
+  const QRect frame = w.window->frameGeometry();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize area = screen ? screen->geometry().size() : QSize();
+  if (right <= 0) {
+    x = std::min(x, pixels(right, t) - frame.width());
+  } else if (screen) {
+    x = frameStartOnScreen(x, pixels(right, t), frame.width(), area.width());
   }
-  if (static_cast<double>(r.top) + r.height <= 0) {
-    y = std::min(y, pixels(static_cast<double>(r.top) + r.height, t) - frame.height());
+  if (bottom <= 0) {
+    y = std::min(y, pixels(bottom, t) - frame.height());
+  } else if (screen) {
+    y = frameStartOnScreen(y, pixels(bottom, t), frame.height(), area.height());
   }
-  w->window->move(x, y);
+  return {x, y};
 }
 
 void QtPlatform::drawGeometry(const Record& r) {

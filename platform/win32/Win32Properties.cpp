@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FrameOnScreen.h"
 #include "platform/win32/FormWindow.h"
 #include "platform/win32/Text.h"
 
@@ -14,14 +15,6 @@ namespace {
 // Controls without a font of their own take the forms' default font.
 constexpr std::string_view kDefaultFace = "MS Sans Serif";
 constexpr double kDefaultPoints = 8.25;
-
-// One edge of a window whose real frame is `frame` pixels long where the layout counted less:
-// when the laid-out window runs from `start` to `end` within the screen, the real one does
-// too, shifted back from the far edge as far as its extra length needs.
-int keptOnScreen(int start, int end, int frame, int screen) {
-  if (start < 0 || end > screen) return start;
-  return std::max(0, std::min(start, screen - frame));
-}
 
 }  // namespace
 
@@ -75,14 +68,14 @@ void Win32Platform::drawFormGeometry(const Record& r) const {
   if (static_cast<double>(r.left) + r.width <= 0) {
     left = -width;
   } else {
-    left = keptOnScreen(left, pixels(static_cast<double>(r.left) + r.width), width,
-                        GetSystemMetrics(SM_CXSCREEN));
+    left = frameStartOnScreen(left, pixels(static_cast<double>(r.left) + r.width), width,
+                              GetSystemMetrics(SM_CXSCREEN));
   }
   if (static_cast<double>(r.top) + r.height <= 0) {
     top = -height;
   } else {
-    top = keptOnScreen(top, pixels(static_cast<double>(r.top) + r.height), height,
-                       GetSystemMetrics(SM_CYSCREEN));
+    top = frameStartOnScreen(top, pixels(static_cast<double>(r.top) + r.height), height,
+                             GetSystemMetrics(SM_CYSCREEN));
   }
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
   if (!r.positioned) flags |= SWP_NOMOVE;

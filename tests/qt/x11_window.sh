@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program's windows on X11, on a virtual display of their own. With no window manager: the
 # screen the window places itself on is the whole screen even where a panel takes part of it.
-# Under openbox: placed at the bottom right corner, the framed window is wholly on the screen;
+# Under openbox: placed at the bottom right corner, the framed window is wholly on the screen,
+# also where the frame is larger than the layout counts (while Left and Top stay as set, and a
+# window the user drags stays where it is dropped);
 # the main window and the About box each ask for a caption with a close box only, and the
 # window manager offers neither maximising nor resizing them; System Information started from
 # the About box comes to the front above it.
@@ -87,6 +89,35 @@ wm_actions() {
   fi
 }
 
+# Window $1, framed by the window manager and placed at the bottom right corner, is wholly on
+# the screen, and its frame touches the screen's right edge; with $3 = bottom, also the
+# bottom edge.
+framed_in_corner() {
+  local x y width height left right top bottom
+  read -r x y width height < <(geometry "$1")
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS |
+    sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+  local frame="$2: the frame from $((x - left)),$((y - top)) to $((x + width + right)),$((y + height + bottom))"
+  if [ $((x - left)) -lt 0 ] || [ $((y - top)) -lt 0 ] || [ $((x + width + right)) -gt 1024 ] ||
+     [ $((y + height + bottom)) -gt 768 ]; then
+    fail "$frame is not wholly on the 1024 x 768 screen"
+  fi
+  [ $((x + width + right)) -eq 1024 ] || fail "$frame does not touch the right edge"
+  if [ "${3:-}" = bottom ] && [ $((y + height + bottom)) -ne 768 ]; then
+    fail "$frame does not touch the bottom edge"
+  fi
+}
+
+# Waits for the window manager to take the display.
+wait_wm() {
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  echo "the window manager did not start"
+  exit 1
+}
+
 # Stored far beyond the bottom right corner: the window is pulled back to W - w, H - h.
 stored_beyond_corner() {
   printf '[Licenser]\nTStrl=16\nVPBer=True\nKLeft=30000\nKTop=30000\n' >"$settings"
@@ -112,14 +143,14 @@ read -r x y width height < <(geometry "$window")
 close_box_only "$window" "the main window"
 kill -TERM "$pid"
 wait "$pid" || fail "the program ended with status $?"
+# Left and Top as the placement set them, W - w and H - h, as "KLeft=..." and "KTop=..." lines.
+placed=$(grep -E '^K(Left|Top)=' "$settings")
 
 # 2. Under openbox, which draws a frame and a caption bar of its own.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
+openbox=$!
+pids+=("$openbox")
+wait_wm
 stored_beyond_corner
 mkdir "$work/bin"
 printf '#!/bin/sh\nexec xmessage -geometry 500x400+250+200 -title "System Information" "%s"\n' \
@@ -130,19 +161,9 @@ pid=$!
 pids+=("$pid")
 window=$(wait_window Zivra) || { echo "no window under openbox:"; cat "$work/program.log"; exit 1; }
 sleep 0.5
-read -r x y width height < <(geometry "$window")
-read -r _ right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
-  sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
-frame_right=$((x + width + right))
-frame_bottom=$((y + height + bottom))
-# The frame's sides are one pixel each, as the layout counts them: its right edge is the
-# screen's. Its caption bar differs from the one the layout counts, but the whole frame is on
-# the screen.
-[ "$frame_right" -eq 1024 ] ||
-  fail "under openbox the frame's right edge is at $frame_right, not the screen's (1024)"
-if [ "$frame_bottom" -gt 768 ] || [ $((y - top)) -lt 0 ]; then
-  fail "under openbox the frame runs from y $((y - top)) to $frame_bottom, beyond the screen"
-fi
+# Its sides are one pixel each, as the layout counts them; its caption bar is lower than the
+# one the layout counts.
+framed_in_corner "$window" "under openbox"
 wm_actions "$window" "the main window"
 
 # The About box, opened from the keyboard: Alt+O opens "Om", Enter its only item.
@@ -169,4 +190,68 @@ above=$(awk -v about="$about" -v viewer="$viewer" '{
   fail "System Information is not above the About box: bottom to top $stacking (box $about)"
 kill -TERM "$pid"
 wait "$pid" || fail "the program ended with status $?"
+kill "$openbox"
+wait "$openbox" 2>/dev/null || true
+
+# 3. Under openbox with a frame of four-pixel sides and a caption bar taller than the layout
+# counts: the window is shifted back so that the whole frame is on the screen, touching both
+# edges, while Left and Top stay as stored. They are stored a third of a pixel short of the
+# corner, 5 twips, which the window's pixels do not show. Windows meet no resistance at the
+# screen's edges, so that a drag can put a frame beyond one.
+mkdir -p "$work/data/themes/Thick/openbox-3" "$work/openbox"
+sed 's/^border.width:.*/border.width: 4/; s/^padding.height:.*/padding.height: 10/' \
+  /usr/share/themes/Clearlooks/openbox-3/themerc >"$work/data/themes/Thick/openbox-3/themerc"
+sed 's|<name>Clearlooks</name>|<name>Thick</name>|; s|<strength>[0-9]*<|<strength>0<|
+     s|<screen_edge_strength>[0-9]*<|<screen_edge_strength>0<|' /etc/xdg/openbox/rc.xml \
+  >"$work/openbox/rc.xml"
+XDG_DATA_HOME=$work/data openbox --sm-disable --config-file "$work/openbox/rc.xml" \
+  >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_wm
+stored=$(awk -F= '{print $1 "=" $2 - 5}' <<<"$placed")
+printf '[Licenser]\nTStrl=16\nVPBer=True\n%s\n' "$stored" >"$settings"
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+pids+=("$pid")
+window=$(wait_window Zivra) || { echo "no window under openbox:"; cat "$work/program.log"; exit 1; }
+sleep 0.5
+read -r _ right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+  sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+if [ "${right:-0}" -ne 4 ] || [ "${top:-0}" -le 30 ]; then
+  fail "the thick frame is not in use: right ${right:-none}, top ${top:-none}"
+fi
+framed_in_corner "$window" "under a thick frame" bottom
+kill -TERM "$pid"
+wait "$pid" || fail "the program ended with status $?"
+[ "$(grep -E '^K(Left|Top)=' "$settings")" = "$stored" ] ||
+  fail "under a thick frame Left and Top were saved as $(grep -E '^K(Left|Top)=' "$settings" |
+    paste -sd ' '), not as stored: $(paste -sd ' ' <<<"$stored")"
+
+# 4. Dragged by its caption bar until its frame stands 3 pixels beyond the right edge, while its
+# laid-out outer size is still on the screen: the window stays where the user dropped it, and
+# that place is what is saved (15 twips to the pixel at the virtual display's 96 dots per inch).
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+pids+=("$pid")
+window=$(wait_window Zivra) || { echo "no window under openbox:"; cat "$work/program.log"; exit 1; }
+sleep 0.5
+read -r x y width height < <(geometry "$window")
+read -r left right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+  sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+grab_x=$((x + width / 2))
+grab_y=$((y - top / 2))
+xdotool mousemove --sync "$grab_x" "$grab_y" mousedown 1
+for step in 1 2 3 4 5; do
+  xdotool mousemove --sync $((grab_x + 3 * step / 5)) $((grab_y - 40 * step))
+done
+xdotool mouseup 1
+sleep 0.5
+read -r dropped_x dropped_y _ < <(geometry "$window")
+[ "$dropped_x,$dropped_y" = "$((x + 3)),$((y - 200))" ] ||
+  fail "dragged from $x,$y by 3,-200, the window stands at $dropped_x,$dropped_y"
+kill -TERM "$pid"
+wait "$pid" || fail "the program ended with status $?"
+saved=$(grep -E '^K(Left|Top)=' "$settings" | paste -sd ' ')
+[ "$saved" = "KLeft=$(((dropped_x - left) * 15)) KTop=$(((dropped_y - top) * 15))" ] ||
+  fail "dropped with its frame at $((dropped_x - left)),$((dropped_y - top)), it was saved as $saved"
 exit "$failed"
