@@ -3,7 +3,8 @@
 # window as cancelled, lets the handler that opened it finish and then closes its main window
 # as by the close box: no crash, the settings file whole, and the position saved is the one
 # the window stood at (not the place off the screen where it waits during the About box).
-# The message box that the settings could not be saved is ended by a second signal.
+# So do both when a message box stands above the About box. The message box that the settings
+# could not be saved is ended by a second signal.
 # Runs the real program on a virtual X display (no window manager) and types with xdotool.
 #   terminated_modal.sh ZIVRA_PROGRAM
 set -uo pipefail
@@ -99,6 +100,38 @@ for signal in TERM HUP; do
     run_case "SIG$signal in \"$name\"" "$config" "${modal#*:}" "$name" "$signal"
     check_saved "SIG$signal in \"$name\"" "$config/VELMO Zivra.conf"
   done
+
+  # A message box above the About box: System Information cannot be started (no viewer on
+  # PATH). Both modal windows end, and the window is saved where it stood.
+  rm -rf "$config"; mkdir -p "$config"
+  printf '%s' "$stored" >"$config/VELMO Zivra.conf"
+  what="SIG$signal in the box that System Information cannot be started, above \"Om Zivra\""
+  PATH=/nonexistent "$program" >"$scratch/out" 2>&1 &
+  pid=$!
+  main=$(window_named Zivra)
+  [ -n "$main" ] && xdotool windowfocus --sync "$main" 2>/dev/null && xdotool key --delay 150 alt+o Return
+  about=$(window_named "Om Zivra")
+  [ -n "$about" ] && xdotool windowfocus --sync "$about" 2>/dev/null && xdotool key alt+s
+  box=
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Zivra$' 2>/dev/null | grep -vx "$main" | head -1)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  if [ -z "$main" ] || [ -z "$about" ] || [ -z "$box" ]; then
+    echo "FAIL $what: the box did not open"; kill -KILL "$pid"; failures=$((failures + 1))
+  else
+    kill "-$signal" "$pid"
+    wait_for_end "$pid"
+    if [ "$status" != 0 ]; then
+      echo "FAIL $what: exit status $status"; cat "$scratch/out"
+      [ "$status" = running ] && kill -KILL "$pid"
+      failures=$((failures + 1))
+    else
+      echo "ok $what"
+      check_saved "$what" "$config/VELMO Zivra.conf"
+    fi
+  fi
 
   # The settings cannot be saved (a file where the folder should be): closing on the signal
   # shows a box that says so, and a second signal ends it.
