@@ -94,17 +94,12 @@ QFont makeFont(std::string_view face, double points) {
   return font;
 }
 
-QString keyStyleSheet(const QColor& back, const QColor& fore, const QPalette& palette) {
-  // A raised border from the palette's shades, sunk while pressed; the key with the focus
-  // is framed in the highlight colour, so that one sees which key Enter and Space work.
-  return QStringLiteral(
-             "QPushButton { background-color: %1; color: %2; border: 2px outset %3; }"
-             "QPushButton:pressed { border-style: inset; }"
-             "QPushButton:focus { border: 2px solid %4; }"
-             "QPushButton:disabled { color: %5; }")
-      .arg(css(back), css(fore), css(palette.color(QPalette::Active, QPalette::Mid)),
-           css(palette.color(QPalette::Active, QPalette::Highlight)),
-           css(palette.color(QPalette::Disabled, QPalette::ButtonText)));
+KeyLook keyLook(const QColor& back, const QColor& fore, const QPalette& palette) {
+  // The key with the focus is framed in the highlight colour, so that one sees which key
+  // Enter and Space work.
+  return {back, fore, palette.color(QPalette::Active, QPalette::Mid),
+          palette.color(QPalette::Active, QPalette::Highlight),
+          palette.color(QPalette::Disabled, QPalette::ButtonText)};
 }
 
 QString textBoxStyleSheet(const QColor& back, const QColor& fore, const QPalette& palette) {

@@ -1,6 +1,6 @@
 // How the Qt backend draws the window system's colours and fonts: system-colour references
-// resolved to the palette, fonts with metric-compatible fallbacks, and the style sheets that
-// make keys and text boxes show their background colour exactly.
+// resolved to the palette, fonts with metric-compatible fallbacks, the keys' colours and the
+// style sheet that makes text boxes show their background colour exactly.
 #pragma once
 
 #include <QColor>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/FormDef.h"
+#include "platform/qt/KeyButton.h"
 
 class QPalette;
 
@@ -29,9 +30,12 @@ QColor readableText(const QColor& text, const QColor& background);
 // metrics takes its place (Arial: Liberation Sans).
 QFont makeFont(std::string_view face, double points);
 
-// Style sheets that set background, text colour and border, so that the colour drawn is
-// exactly the one asked for (a style's palette gradient would lighten it).
-QString keyStyleSheet(const QColor& back, const QColor& fore, const QPalette& palette);
+// How a key draws itself in these colours: the border in the palette's mid shade, the focus
+// in its highlight and a disabled caption in its disabled button text.
+KeyLook keyLook(const QColor& back, const QColor& fore, const QPalette& palette);
+
+// A style sheet that sets a text box's background, text colour and border, so that the colour
+// drawn is exactly the one asked for (a style's palette gradient would lighten it).
 QString textBoxStyleSheet(const QColor& back, const QColor& fore, const QPalette& palette);
 
 }  // namespace zivra

@@ -13,6 +13,7 @@
 #include "platform/qt/CopyMenu.h"
 #include "platform/qt/FittedLineEdit.h"
 #include "platform/qt/FormWidgets.h"
+#include "platform/qt/KeyButton.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Units.h"
 
@@ -70,7 +71,7 @@ void QtPlatform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
       break;
     }
     case ControlKind::PushButton: {
-      auto* button = new QPushButton(parent);
+      auto* button = new KeyButton(parent);
       // Drawn as Qt draws a default button; what Enter clicks is the form model's choice
       // (QtPlatform::keyPress), while Space is the focused button's own.
       button->setAutoDefault(true);

@@ -131,8 +131,8 @@ void QtPlatform::drawLook(const Record& r) {
     w = f && part(*f) ? part(*f)->client.data() : nullptr;
   }
   if (!w) return;
-  if (r.role == Record::Role::Control && r.kind == ControlKind::PushButton) {
-    w->setStyleSheet(keyStyleSheet(back, fore, palette));
+  if (auto* key = dynamic_cast<KeyButton*>(w)) {
+    key->setLook(keyLook(back, fore, palette));
   } else if (r.role == Record::Role::Control && r.kind == ControlKind::TextBox) {
     w->setStyleSheet(textBoxStyleSheet(back, fore, palette));
   } else if (r.role == Record::Role::Control && r.kind == ControlKind::Line) {
