@@ -3,8 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <algorithm>
+
+#include "platform/qt/Bevel.h"
 
 namespace zivra {
 namespace {
@@ -13,36 +14,53 @@ namespace {
 // baseline, since digits have no descenders. The signs + - * / = lie within it.
 constexpr char16_t kDigits[] = u"0123456789";
 
+// Between the border and the text at either side.
+constexpr int kPadding = 2;
+
 // The area inside the border, with no inner margins, so that the digits have all the height
 // there is.
-QRect inside(const QWidget& box, const QStyleOptionFrame& option) {
-  const int border = std::max(0, option.lineWidth);
-  return box.rect().adjusted(border, border, -border, -border);
+QRect inside(const QWidget& box) {
+  return box.rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
 }
 
 }  // namespace
 
+FittedLineEdit::FittedLineEdit(QWidget* parent) : ReadOnlyLineEdit(parent) {
+  // No frame of the style's: the style then fills the whole box with the palette's base
+  // colour, exactly, and the border and padding are kept free of text by the margins.
+  setFrame(false);
+  setTextMargins(kBevelWidth + kPadding, kBevelWidth, kBevelWidth + kPadding, kBevelWidth);
+}
+
+void FittedLineEdit::setLook(const TextBoxLook& look) {
+  QPalette own = palette();
+  own.setColor(QPalette::Base, look.back);
+  own.setColor(QPalette::Text, look.text);
+  setPalette(own);
+  border_ = look.border;
+  update();
+}
+
 QRect FittedLineEdit::textArea() const {
-  QStyleOptionFrame option;
-  initStyleOption(&option);
-  const QRect area = inside(*this, option);
+  const QRect area = inside(*this);
   if (QFontMetrics(font()).height() <= area.height()) return ReadOnlyLineEdit::textArea();
   return area;
 }
 
 void FittedLineEdit::paintEvent(QPaintEvent* event) {
-  QStyleOptionFrame option;
-  initStyleOption(&option);
   const QFontMetrics metrics(font());
-  const QRect area = inside(*this, option);
+  const QRect area = inside(*this);
   if (metrics.height() <= area.height()) {
     QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    drawBevel(painter, rect(), border_, true);
     return;
   }
   QPainter painter(this);
-  // The background and the sunken border as the style draws them, then the text with its
-  // baseline placed so that the digits stand whole in the middle of the box.
-  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+  // The background, then the text with its baseline placed so that the digits stand whole in
+  // the middle of the box, then the border.
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  painter.save();
   painter.setClipRect(area);
   const QRect digits = metrics.tightBoundingRect(QString::fromUtf16(kDigits));
   const int baseline =
@@ -54,8 +72,10 @@ void FittedLineEdit::paintEvent(QPaintEvent* event) {
   if (align & Qt::AlignRight) x = area.right() + 1 - width;
   if (align & Qt::AlignHCenter) x = area.left() + (area.width() - width) / 2;
   painter.setFont(font());
-  painter.setPen(option.palette.color(QPalette::Text));
+  painter.setPen(palette().color(QPalette::Text));
   painter.drawText(QPoint(x, baseline), shown);
+  painter.restore();
+  drawBevel(painter, rect(), border_, true);
 }
 
 }  // namespace zivra

@@ -102,6 +102,10 @@ KeyLook keyLook(const QColor& back, const QColor& fore, const QPalette& palette)
           palette.color(QPalette::Disabled, QPalette::ButtonText)};
 }
 
+TextBoxLook textBoxLook(const QColor& back, const QColor& fore, const QPalette& palette) {
+  return {back, fore, palette.color(QPalette::Active, QPalette::Mid)};
+}
+
 QString textBoxStyleSheet(const QColor& back, const QColor& fore, const QPalette& palette) {
   return QStringLiteral(
              "QLineEdit { background-color: %1; color: %2; border: 2px inset %3;"

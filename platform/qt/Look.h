@@ -1,6 +1,7 @@
 // How the Qt backend draws the window system's colours and fonts: system-colour references
-// resolved to the palette, fonts with metric-compatible fallbacks, the keys' colours and the
-// style sheet that makes text boxes show their background colour exactly.
+// resolved to the palette, fonts with metric-compatible fallbacks, the colours of the keys and
+// the displays, which they draw themselves, and the style sheet that makes a text box that
+// takes typing show its background colour exactly.
 #pragma once
 
 #include <QColor>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "platform/FormDef.h"
+#include "platform/qt/FittedLineEdit.h"
 #include "platform/qt/KeyButton.h"
 
 class QPalette;
@@ -33,6 +35,10 @@ QFont makeFont(std::string_view face, double points);
 // How a key draws itself in these colours: the border in the palette's mid shade, the focus
 // in its highlight and a disabled caption in its disabled button text.
 KeyLook keyLook(const QColor& back, const QColor& fore, const QPalette& palette);
+
+// How a display that the program writes draws itself: the sunk border in the palette's mid
+// shade.
+TextBoxLook textBoxLook(const QColor& back, const QColor& fore, const QPalette& palette);
 
 // A style sheet that sets a text box's background, text colour and border, so that the colour
 // drawn is exactly the one asked for (a style's palette gradient would lighten it).

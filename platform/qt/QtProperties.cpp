@@ -133,6 +133,8 @@ void QtPlatform::drawLook(const Record& r) {
   if (!w) return;
   if (auto* key = dynamic_cast<KeyButton*>(w)) {
     key->setLook(keyLook(back, fore, palette));
+  } else if (auto* box = dynamic_cast<FittedLineEdit*>(w)) {
+    box->setLook(textBoxLook(back, fore, palette));
   } else if (r.role == Record::Role::Control && r.kind == ControlKind::TextBox) {
     w->setStyleSheet(textBoxStyleSheet(back, fore, palette));
   } else if (r.role == Record::Role::Control && r.kind == ControlKind::Line) {

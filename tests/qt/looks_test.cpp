@@ -1,8 +1,9 @@
-// The keys draw their own face: pixel for pixel what Qt draws for a push button given the same
-// colours by a style sheet (background, caption colour, a 2-pixel outset border sunk while
-// pressed, a solid highlight border while focused, a disabled caption colour), in each state,
-// on light and dark palettes, at the smallest and largest key size and on the About box's wide
-// button with its mnemonic.
+// The keys and the displays draw themselves: pixel for pixel what Qt draws for a push button or
+// a line edit given the same colours by a style sheet. A key: background, caption colour, a
+// 2-pixel outset border sunk while pressed, a solid highlight border while focused, a disabled
+// caption colour, in each state, on light and dark palettes, at the smallest and largest key
+// size and on the About box's wide button with its mnemonic. A display: background, text
+// colour, a 2-pixel inset border and 2 pixels of padding at either side.
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include "QtTestSupport.h"
+#include "platform/qt/FittedLineEdit.h"
 #include "platform/qt/KeyButton.h"
 #include "platform/qt/Look.h"
 
@@ -28,6 +30,37 @@ QString sheetFor(const zivra::KeyLook& look) {
            look.disabledText.name());
 }
 
+QString sheetFor(const zivra::TextBoxLook& look) {
+  return QStringLiteral(
+             "QLineEdit { background-color: %1; color: %2; border: 2px inset %3;"
+             " padding: 0px 2px; }")
+      .arg(look.back.name(), look.text.name(), look.border.name());
+}
+
+// The pixels where two drawings differ: none, or how many and the first.
+QString difference(const QImage& expected, const QImage& actual) {
+  if (expected.size() != actual.size()) return QStringLiteral("the sizes differ");
+  int differing = 0;
+  QString first;
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
+      if (expected.pixel(x, y) == actual.pixel(x, y)) continue;
+      if (differing++ == 0) {
+        first = QStringLiteral("(%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(actual.pixel(x, y)).name(), QColor(expected.pixel(x, y)).name());
+      }
+    }
+  }
+  if (differing == 0) return {};
+  return QStringLiteral("%1 pixels differ, the first at %2").arg(differing).arg(first);
+}
+
+QImage drawing(QWidget* w) {
+  return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 QPalette darkPalette() {
   QPalette p;
   p.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x38));
@@ -40,11 +73,11 @@ QPalette darkPalette() {
 
 Q_DECLARE_METATYPE(State)
 
-class KeyLookTest : public QObject {
+class LooksTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void drawsWhatTheStyleSheetDraws_data() {
+  void keyDrawsWhatTheStyleSheetDraws_data() {
     QTest::addColumn<QColor>("back");
     QTest::addColumn<QColor>("fore");
     QTest::addColumn<bool>("dark");
@@ -90,7 +123,7 @@ class KeyLookTest : public QObject {
     }
   }
 
-  void drawsWhatTheStyleSheetDraws() {
+  void keyDrawsWhatTheStyleSheetDraws() {
     QFETCH(QColor, back);
     QFETCH(QColor, fore);
     QFETCH(bool, dark);
@@ -125,32 +158,66 @@ class KeyLookTest : public QObject {
         b->setFocus();
         QCoreApplication::processEvents();
       }
-      return b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      return drawing(b);
     };
     const QImage expected = drawn(sheet);
     const QImage actual = drawn(own);
     QCOMPARE(own->hasFocus(), state == State::Focused);
     // The face inside the border is the colour asked for, in both.
     QCOMPARE(QColor(expected.pixel(3, 3)), back);
-    QCOMPARE(actual.size(), expected.size());
-    int differing = 0;
-    QString first;
-    for (int y = 0; y < expected.height(); ++y) {
-      for (int x = 0; x < expected.width(); ++x) {
-        if (expected.pixel(x, y) == actual.pixel(x, y)) continue;
-        if (differing++ == 0) {
-          first = QStringLiteral("(%1, %2): %3 instead of %4")
-                      .arg(x)
-                      .arg(y)
-                      .arg(QColor(actual.pixel(x, y)).name(), QColor(expected.pixel(x, y)).name());
-        }
-      }
+    const QString differs = difference(expected, actual);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+  }
+
+  void displayDrawsWhatTheStyleSheetDraws_data() {
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("fore");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("result") << QColor(Qt::white) << QColor(Qt::black) << false << QSize(204, 30)
+                            << 12.0 << QStringLiteral("0,3333333");
+    QTest::newRow("error on red") << QColor(Qt::red) << QColor(Qt::white) << false << QSize(204, 30)
+                                  << 12.0 << QStringLiteral("Error");
+    QTest::newRow("dark palette") << QColor(0x20, 0x20, 0x28) << QColor(Qt::white) << true
+                                  << QSize(204, 30) << 12.0 << QStringLiteral("12+3=15");
+    QTest::newRow("48 points") << QColor(Qt::white) << QColor(Qt::black) << false << QSize(612, 90)
+                               << 36.0 << QStringLiteral("-1,234568E+07");
+    QTest::newRow("empty") << QColor(0xc0, 0xc0, 0xff) << QColor(Qt::black) << false
+                           << QSize(204, 24) << 12.0 << QString();
+  }
+
+  void displayDrawsWhatTheStyleSheetDraws() {
+    QFETCH(QColor, back);
+    QFETCH(QColor, fore);
+    QFETCH(bool, dark);
+    QFETCH(QSize, size);
+    QFETCH(double, points);
+    QFETCH(QString, text);
+    const zivra::TextBoxLook look =
+        zivra::textBoxLook(back, fore, dark ? darkPalette() : QApplication::palette());
+    QWidget window;
+    auto* sheet = new QLineEdit(&window);
+    sheet->setStyleSheet(sheetFor(look));
+    auto* own = new zivra::FittedLineEdit(&window);
+    own->setLook(look);
+    for (QLineEdit* box : {sheet, static_cast<QLineEdit*>(own)}) {
+      box->setReadOnly(true);
+      box->setFocusPolicy(Qt::NoFocus);
+      box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      box->setFont(zivra::makeFont("Arial", points));
+      box->setText(text);
+      box->resize(size);
     }
-    QVERIFY2(
-        differing == 0,
-        qPrintable(QStringLiteral("%1 pixels differ, the first at %2").arg(differing).arg(first)));
+    // The case the box draws as a line edit does: its font's line fits inside the border.
+    QVERIFY(QFontMetrics(own->font()).height() <= size.height() - 4);
+    const QImage expected = drawing(sheet);
+    QCOMPARE(QColor(expected.pixel(3, 3)), back);
+    const QString differs = difference(expected, drawing(own));
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
   }
 };
 
-ZIVRA_QT_TEST_MAIN(KeyLookTest)
-#include "key_look_test.moc"
+ZIVRA_QT_TEST_MAIN(LooksTest)
+#include "looks_test.moc"
