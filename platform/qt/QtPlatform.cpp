@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPixmap>
@@ -47,6 +48,15 @@ class MissingRegistry : public Registry {
   long RegCloseKey(RegKey) override { return kErrorInvalidHandle; }
 };
 
+// A PNG file read by Qt's own PNG reader. Left to recognise the format from the contents, the
+// reader first loads every image-format plugin (GIF, ICO, JPEG and the JPEG library) to ask
+// each of them, at start-up.
+QImage readPng(const QString& file) {
+  QImageReader reader(file, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 // The program's icon, in the sizes the resources hold. Each size is read into a pixmap here:
 // the window system is handed every size when the window opens anyway, and an icon built
 // from the file names costs more at start-up (measured: 3 ms of CPU, 0.9 MB of resident and
@@ -55,7 +65,7 @@ QIcon applicationIcon() {
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {
     const QString file = QStringLiteral(":/icons/zivra-%1.png").arg(size);
-    if (QFile::exists(file)) icon.addPixmap(QPixmap(file));
+    if (QFile::exists(file)) icon.addPixmap(QPixmap::fromImage(readPng(file)));
   }
   if (icon.isNull() && QFile::exists(QStringLiteral(":/icons/zivra.ico"))) {
     icon = QIcon(QStringLiteral(":/icons/zivra.ico"));

@@ -270,6 +270,22 @@ class WindowTest : public QObject {
     QVERIFY(!calc().window()->windowIcon().isNull());
   }
 
+  void windowIconHoldsEachSizeOfTheResources() {
+    const QIcon icon = calc().window()->windowIcon();
+    int sizes = 0;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+      const QString file = QStringLiteral(":/icons/zivra-%1.png").arg(size);
+      if (!QFile::exists(file)) continue;
+      ++sizes;
+      // Compared as a pixmap holds them, with the colours premultiplied by their opacity.
+      const QImage expected = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      QCOMPARE(
+          icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+          expected);
+    }
+    QVERIFY(sizes > 0);
+  }
+
   void tabOrderRunsThroughTheKeys() {
     // By tab index: 0 1 2 ... 9 , = + - * / C <; only enabled keys take the focus.
     calc().type(Qt::Key_1);  // enables ",", the operators and "<" as well
