@@ -7,6 +7,7 @@
 
 #include "app/Version.h"
 #include "app/frmZivra.h"
+#include "platform/qt/DeferredIconStyle.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Startup.h"
 #include "platform/qt/SwedishQtTexts.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(startupMessages);
   QApplication app(args.argc(), args.argv());
   qInstallMessageHandler(nullptr);
+  // Before any widget is made, so that the menu bar's overflow icon waits until it is shown.
+  QApplication::setStyle(new zivra::DeferredIconStyle);
   QApplication::setApplicationName(QStringLiteral("zivra"));
   QApplication::setQuitOnLastWindowClosed(false);
   zivra::nameDesktopEntry();

@@ -6,12 +6,15 @@
 // colour, a 2-pixel inset border and 2 pixels of padding at either side.
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
 
 #include "QtTestSupport.h"
+#include "platform/qt/DeferredIconStyle.h"
 #include "platform/qt/FittedLineEdit.h"
 #include "platform/qt/KeyButton.h"
 #include "platform/qt/Look.h"
@@ -216,6 +219,35 @@ class LooksTest : public QObject {
     QCOMPARE(QColor(expected.pixel(3, 3)), back);
     const QString differs = difference(expected, drawing(own));
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
+  }
+
+  // The menu bar's overflow icon, read when first drawn, is the style's own icon; the others
+  // come from the style as they are.
+  void deferredIconsAreTheStylesIcons() {
+    QStyle* base = QStyleFactory::create(QStringLiteral("Fusion"));
+    QVERIFY(base);
+    zivra::DeferredIconStyle style(base);
+    for (QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+          QStyle::SP_MessageBoxInformation}) {
+      const QIcon deferred = style.standardIcon(which);
+      const QIcon own = base->standardIcon(which);
+      QVERIFY(!deferred.isNull());
+      QCOMPARE(deferred.availableSizes(), own.availableSizes());
+      for (int size : {16, 32}) {
+        QCOMPARE(deferred.pixmap(size, size).toImage(), own.pixmap(size, size).toImage());
+        QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QImage expected = drawn;
+        QPainter painter(&drawn);
+        deferred.paint(&painter, drawn.rect());
+        painter.end();
+        QPainter reference(&expected);
+        own.paint(&reference, expected.rect());
+        reference.end();
+        QCOMPARE(drawn, expected);
+      }
+    }
   }
 };
 
