@@ -52,6 +52,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target zivra minimal_qt bare_xlib zivra-firstpaint >/dev/null
+# A program just linked has its pages dirty in the page cache until they are written out, and
+# /proc counts them as the process's private dirty memory.
+sync
 bin="$PWD/$build_dir/bin"
 
 work=$(mktemp -d)
