@@ -157,6 +157,76 @@ class SettingsQtTest : public QObject {
     QVERIFY(contents(settings_->file()).contains("TStrl=24\n"));
   }
 
+  // A broken store in the file's place or beside it: the window opens with what can be read
+  // (the defaults for the rest), calculates, and closes; a save that cannot replace what stands
+  // there fails and says so once, and any other save writes the whole new file.
+  void aBrokenStoreStillCalculates_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("fontSize");  // of the keys after start-up
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("bytes that are not UTF-8") << "garbage" << 20.0 << true;
+    QTest::newRow("a value ending in a backslash") << "backslash" << 32.0 << true;
+    QTest::newRow("variant values") << "variant" << 16.0 << true;
+    QTest::newRow("stale lock file") << "lock file" << 20.0 << true;
+    QTest::newRow("stale lock folder") << "lock folder" << 20.0 << true;
+    QTest::newRow("a FIFO") << "fifo" << 16.0 << false;
+    QTest::newRow("a folder") << "folder" << 16.0 << false;
+    QTest::newRow("a symlink to a FIFO") << "symlink to fifo" << 16.0 << false;
+  }
+
+  void aBrokenStoreStillCalculates() {
+    QFETCH(QString, kind);
+    QFETCH(double, fontSize);
+    QFETCH(bool, saved);
+    const QString file = settings_->file();
+    const QByteArray name = QFile::encodeName(file);
+    if (kind == "garbage") {
+      QVERIFY(write(file, QByteArray("[Licenser]\n\xff\xfe\x80=\nTStrl=20\x80\nKBkg=\xff\n")));
+    } else if (kind == "backslash") {
+      // The continued line of Qt's settings class swallowed VPBer, which was saved as False.
+      QVERIFY(write(file, "[Licenser]\nTStrl=32\\\nVPBer=True\n"));
+    } else if (kind == "variant") {
+      QVERIFY(write(file,
+                    "[Licenser]\nTStrl=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xeQByteArray"
+                    "\\xff\\xff\\xff\\xf0)\nKBkg=@Variant(\\0\\0\\0\\x45\\0\\0\\0\\x89PNG)\n"));
+    } else if (kind == "lock file") {
+      QVERIFY(write(file, "[Licenser]\nTStrl=20\n"));
+      QVERIFY(write(file + ".lock", ""));
+    } else if (kind == "lock folder") {
+      QVERIFY(write(file, "[Licenser]\nTStrl=20\n"));
+      QVERIFY(QDir().mkdir(file + ".lock"));
+      QVERIFY(write(file + ".lock/held", "1234"));
+    } else if (kind == "fifo") {
+      QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == "folder") {
+      QVERIFY(QDir().mkdir(file));
+    } else if (kind == "symlink to fifo") {
+      const QByteArray fifo = QFile::encodeName(settings_->folder() + "/fifo");
+      QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+      QCOMPARE(::symlink(fifo.constData(), name.constData()), 0);
+    }
+
+    Calculator calc;
+    QVERIFY(calc.open());
+    QCOMPARE(calc.key(0)->font().pointSizeF(), fontSize);
+    QCOMPARE(calc.platform.backColor(zivra::kForm), zivra::kSysDesktop);
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_Plus, Qt::Key_3}) calc.type(k);
+    calc.type(Qt::Key_0, Qt::ShiftModifier);
+    QCOMPARE(calc.display()->text(), QStringLiteral("15"));
+    calc.choose(QStringLiteral("menStaeng"));
+    QVERIFY(!calc.platform.isLoaded("frmZivra"));
+    QCOMPARE(calc.form.saveFailure().empty(), saved);
+    QCOMPARE(calc.platform.messages.size(), std::size_t{saved ? 0u : 1u});
+    if (saved) {
+      const QByteArray now = contents(file);
+      QVERIFY2(now.contains("[Licenser]\n") &&
+                   now.contains("TStrl=" + QByteArray::number(fontSize) + "\n") &&
+                   now.contains(kind == "backslash" ? "VPBer=True\n" : "VPBer=False\n") &&
+                   now.contains("KBkg=-2147483647\n"),
+               now.constData());
+    }
+  }
+
   void textsWithCommasComeBackWhole() {
     {
       zivra::qttest::TestPlatform platform;
