@@ -76,6 +76,13 @@ sleep 0.5
 # The window opens at the screen's top left corner with only the digits and C enabled.
 first=$(windows | head -1)
 [[ "$first" == "0 ZivraForm 0 0 "* ]] || fail "first start: window at '$first', not at 0, 0"
+# The themed common controls are loaded with the first dialog, not at start-up: Wine maps the
+# libraries that a program loads from their files, as it does the program itself.
+if ! grep -q 'zivra\.exe' "/proc/$zivra/maps"; then
+  fail "first start: process $zivra is not zivra.exe"
+elif grep -qi 'comctl32\.dll' "/proc/$zivra/maps"; then
+  fail "first start: the common controls are loaded before any dialog opens"
+fi
 enabled=$(windows | awk '$2 == "Button" && $7 == "enabled"' | sed 's/.*"\(.*\)"$/\1/' | sort |
   paste -sd ' ')
 [ "$enabled" == "0 1 2 3 4 5 6 7 8 9 C" ] || fail "first start: enabled keys '$enabled'"

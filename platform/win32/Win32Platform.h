@@ -18,8 +18,10 @@
 #include "platform/Platform.h"
 #include "platform/form/FormModel.h"
 #include "platform/win32/ColourDialog.h"
+#include "platform/win32/DialogTheme.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/ScreenReader.h"
+#include "platform/win32/resource.h"
 
 namespace zivra {
 
@@ -158,6 +160,7 @@ class Win32Platform : public FormModel {
   int dpi_ = 96;
   std::array<COLORREF, 16> customColours_{};
   ColourDialog colourDialog_;
+  DialogTheme dialogTheme_{IDR_DIALOG_MANIFEST};
   std::unique_ptr<Registry> registry_;
   int loopDepth_ = 0;
   std::exception_ptr failure_;

@@ -43,6 +43,7 @@ void Win32Platform::beep() {
 void Win32Platform::messageBox(std::string_view text, MessageStyle style, std::string_view title) {
   const std::wstring caption = widen(title.empty() ? std::string_view(appTitle_) : title);
   const UINT type = style == MessageStyle::Information ? MB_OK | MB_ICONINFORMATION : MB_OK;
+  const DialogTheme::Scope themed(dialogTheme_);
   MessageBoxW(ownerWindow(), widen(text).c_str(), caption.c_str(), type);
 }
 
@@ -84,6 +85,7 @@ Colour Win32Platform::chooseColour(Colour start, ColourDialogFlags flags) {
   if (hasFlag(flags, ColourDialogFlags::StartColour)) cc.Flags |= CC_RGBINIT;
   if (hasFlag(flags, ColourDialogFlags::FullOpen)) cc.Flags |= CC_FULLOPEN;
   DWORD error = 0;
+  const DialogTheme::Scope themed(dialogTheme_);
   if (colourDialog_.choose(cc, error)) return static_cast<Colour>(cc.rgbResult & 0xFFFFFF);
   if (error == 0) return start;  // cancelled: the start colour, unchanged
   throw PlatformError(static_cast<int>(error), "the colour dialog could not be shown");

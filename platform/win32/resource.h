@@ -2,6 +2,8 @@
 #pragma once
 
 #define IDI_ZIVRA 101
+// The manifest activated while a dialog is open (DialogTheme.h).
+#define IDR_DIALOG_MANIFEST 102
 
 // Child controls and menu items get ids counted up from these, in the order of their form's
 // definition; the two ranges never meet.

@@ -233,12 +233,29 @@ HWND dialogOwner = nullptr;
 bool ownerEnabledMeanwhile = false;
 std::wstring dialogTitle;
 std::wstring dialogTexts;
+// Whether its buttons are the themed ones, of version 6 of the common controls.
+bool dialogThemed = false;
+
+bool themedButton(HWND button) {
+  // Drawn by the window procedure of the themed library, from its side-by-side folder.
+  const auto procedure = reinterpret_cast<LPCWSTR>(GetClassLongPtrW(button, GCLP_WNDPROC));
+  HMODULE module = nullptr;
+  wchar_t path[MAX_PATH] = {};
+  if (!GetModuleHandleExW(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          procedure, &module) ||
+      GetModuleFileNameW(module, path, MAX_PATH) == 0)
+    return false;
+  CharLowerW(path);
+  return std::wstring_view(path).find(L"common-controls") != std::wstring_view::npos;
+}
 
 void answerDialog() {
   dialogSeen = false;
   ownerEnabledMeanwhile = false;
   dialogTitle.clear();
   dialogTexts.clear();
+  dialogThemed = false;
   SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
     EnumThreadWindows(
         GetCurrentThreadId(),
@@ -259,6 +276,7 @@ void answerDialog() {
                 GetClassNameW(c, kind, 16);
                 GetWindowTextW(c, shown, 256);
                 if (_wcsicmp(kind, L"Static") == 0) dialogTexts += std::wstring(shown) + L"\n";
+                if (_wcsicmp(kind, L"Button") == 0) dialogThemed = themedButton(c);
                 return TRUE;
               },
               0);
@@ -281,10 +299,12 @@ std::string narrow(const std::wstring& text) {
   return out;
 }
 
-// Message boxes, which need nothing but the window system: shown over the main window, which
-// takes no input until the box is answered, with the text and the title given (the
-// application's title when none is), Swedish letters intact.
+// Message boxes: shown over the main window, which takes no input until the box is answered,
+// with the text and the title given (the application's title when none is), Swedish letters
+// intact, and themed, although the themed controls are not loaded before the first dialog.
 void messageBoxes(zivra::Win32Platform& p) {
+  check(GetModuleHandleW(L"comctl32.dll") == nullptr,
+        "the common controls are not loaded before the first dialog");
   runForm(p, "message box", [&] {
     struct Row {
       const char* text;
@@ -307,6 +327,7 @@ void messageBoxes(zivra::Win32Platform& p) {
       check(narrow(dialogTitle) == row.shownTitle, "the message box's title:", narrow(dialogTitle));
       check(narrow(dialogTexts).find(row.text) != std::string::npos,
             "the message box's text:", narrow(dialogTexts));
+      check(dialogThemed, "the message box is themed:", row.text);
     }
   });
 }
@@ -334,6 +355,7 @@ void colourDialog(zivra::Win32Platform& p) {
       answerDialog();
       const zivra::Colour got = p.chooseColour(row.start, zivra::ColourDialogFlags::StartColour);
       check(dialogSeen, "the colour dialog was shown:", row.name);
+      check(dialogThemed, "the colour dialog is themed:", row.name);
       check(got == row.chosen,
             "the colour dialog's answer:", std::string(row.name) + ", " + std::to_string(got));
     }
