@@ -15,6 +15,9 @@ config="$out/config-$scheme"
 rm -rf "$config"
 mkdir -p "$config"
 
+# The display number of a run before must be gone before Xvfb starts: the background job opens
+# (and empties) the file only after this shell has gone on, which would read the old number.
+rm -f "$out/.display"
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$out/.display" >/dev/null 2>&1 &
 xvfb=$!
 pids=()
@@ -23,7 +26,8 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$out/.display" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$out/.display" ] && break; sleep 0.05; done
+[ -s "$out/.display" ] || { echo "screenshots: Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n1 "$out/.display")" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb
 openbox >/dev/null 2>&1 &
 pids+=($!)
@@ -64,7 +68,7 @@ start() {
   zivra=$!
   pids+=("$zivra")
   win=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     win=$(xdotool search --onlyvisible --name '^Zivra$' 2>/dev/null | head -1) && [ -n "$win" ] &&
       break
     sleep 0.1

@@ -13,10 +13,14 @@ wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
 export WINEDEBUG=-all WINEPREFIX="$out/wineprefix-$scheme"
 
+# The display number of a run before must be gone before Xvfb starts: the background job opens
+# (and empties) the file only after this shell has gone on, which would read the old number.
+rm -f "$out/.display"
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$out/.display" >/dev/null 2>&1 &
 xvfb=$!
 trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$out/.display" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$out/.display" ] && break; sleep 0.05; done
+[ -s "$out/.display" ] || { echo "screenshots: Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n1 "$out/.display")"
 
 "$wine" wineboot -i >/dev/null 2>&1 || true
@@ -40,7 +44,7 @@ fi
 "$wineserver" -w
 "$wine" "$build/bin/zivra.exe" >/dev/null 2>&1 &
 win=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   win=$(xdotool search --name '^Zivra$' 2>/dev/null | head -1) && [ -n "$win" ] && break
   sleep 0.1
 done
@@ -68,7 +72,7 @@ for kv in KBkg=128 KSBkg=65535 KOBkg=8388608 VPBer=True; do
 done
 "$wine" "$build/bin/zivra.exe" >/dev/null 2>&1 &
 win=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   win=$(xdotool search --name '^Zivra$' 2>/dev/null | head -1) && [ -n "$win" ] && break
   sleep 0.1
 done
