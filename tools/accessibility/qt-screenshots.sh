@@ -29,8 +29,15 @@ trap cleanup EXIT
 for _ in $(seq 600); do [ -s "$out/.display" ] && break; sleep 0.05; done
 [ -s "$out/.display" ] || { echo "screenshots: Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n1 "$out/.display")" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb
-openbox >/dev/null 2>&1 &
+openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
+# A window mapped before openbox manages the screen stays without a frame, and may stay unmapped.
+for _ in $(seq 300); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+  { echo "screenshots: openbox did not start"; exit 1; }
 if [ "$scheme" = dark ]; then
   export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true
   cat >"$config/kdeglobals" <<'EOF'
