@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -127,6 +128,9 @@ QAccessibleInterface* zivraInterfaces(const QString& className, QObject* object)
   if (className == QLatin1String("zivra::LineWidget")) {
     return new QAccessibleWidget(widget, QAccessible::Separator);
   }
+  if (className == QLatin1String("zivra::Announcer")) {
+    return new QAccessibleWidget(widget, QAccessible::Notification);
+  }
   return nullptr;
 }
 
@@ -160,8 +164,35 @@ QRect ReadOnlyLineEdit::characterRect(int offset) const {
   return {x, area.top() + (area.height() - h) / 2, w, h};
 }
 
+Announcer::Announcer(QLineEdit* display) : QWidget(display), display_(display) {
+  setObjectName(display->objectName() + QStringLiteral("Announcer"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(0, 0, 1, 1);
+  hide();
+  QObject::connect(display, &QLineEdit::textChanged, this, [this] {
+    // Several texts in one key press (cleared, then the result) make one announcement.
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, &Announcer::announceLatest);
+  });
+}
+
+void Announcer::announceLatest() {
+  pending_ = false;
+  const QString text = display_->text();
+  if (text.isEmpty()) return;
+  setAccessibleName(text);
+  // Appearing is what a screen reader presents: the same text again appears again.
+  hide();
+  show();
+}
+
 void describeForScreenReaders(QWidget* widget, const ControlDef& def) {
   if (def.kind == ControlKind::Frame) widget->setProperty(kFormFrame, true);
+  if (auto* display = qobject_cast<QLineEdit*>(widget); display && def.announced) {
+    new Announcer(display);
+  }
   if (!def.accessibleName.empty()) widget->setAccessibleName(qs(def.accessibleName));
   if (!def.accessibleDescription.empty()) {
     widget->setAccessibleDescription(qs(def.accessibleDescription));

@@ -30,8 +30,28 @@ class ReadOnlyLineEdit : public QLineEdit {
   virtual QRect textArea() const;
 };
 
-// Gives the widget its accessible name and description where the definition has them, and a
-// frame control its role of a panel.
+// What makes Orca speak a display's new text while the focus is on a key. Orca (43, as in
+// Debian 12) speaks a text change only of the focused object, and Qt 6.4 has no AT-SPI
+// announcement; what Orca does speak unasked is a notification that appears. This is one,
+// an accessible object only (a pixel that draws nothing and takes no input), shown again with
+// each new text of its display, once the key press that brought the text has moved the focus,
+// so that the focus move does not cut the text off. An emptied display has nothing to say.
+class Announcer : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Announces the display's new texts; owned by the display.
+  explicit Announcer(QLineEdit* display);
+
+ private:
+  void announceLatest();
+
+  QLineEdit* display_;
+  bool pending_ = false;
+};
+
+// Gives the widget its accessible name and description where the definition has them, a
+// frame control its role of a panel, and an announced display its announcer.
 void describeForScreenReaders(QWidget* widget, const ControlDef& def);
 // Marks a form's top-level window, which assistive technology then sees as a frame.
 void markFormWindow(QWidget* window);

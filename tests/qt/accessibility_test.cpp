@@ -1,6 +1,7 @@
 // What a screen reader learns from the real Qt window, through QAccessible: the Swedish names
-// of keys and displays, their roles and states, one focus event per key press, and a text
-// event on the named display for each new display text, "Error" included.
+// of keys and displays, their roles and states, one focus event per key press, a text event on
+// the named display for each new display text, "Error" included, and a notification of it
+// that appears after the key press's focus move.
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
@@ -24,6 +25,7 @@ struct Seen {
   QString object;    // the object name of the widget it is about
   QString name;      // its accessible name
   QString inserted;  // text events: the new text
+  QAccessible::Role role = QAccessible::NoRole;
 };
 
 // QAccessible takes a plain function: the events go to the one test running.
@@ -34,6 +36,7 @@ void record(QAccessibleEvent* event) {
   Seen s{event->type(), event->object()->objectName(), {}, {}};
   if (QAccessibleInterface* iface = event->accessibleInterface()) {
     s.name = iface->text(QAccessible::Name);
+    s.role = iface->role();
   }
   if (event->type() == QAccessible::TextUpdated) {
     s.inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
@@ -297,6 +300,56 @@ class AccessibilityTest : public QObject {
     calc().type(Qt::Key_Return);
     QCOMPARE(calc().display()->text(), QStringLiteral("Error"));
     QVERIFY(displayAnnounced(QStringLiteral("Error")));
+  }
+
+  // What Orca speaks unasked: a notification that appears, after the focus move, which would
+  // otherwise cut it off; one per key press, and none for an emptied display.
+  void newDisplayTextsAppearAsANotificationAfterTheFocusMove_data() {
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("announced");
+    QTest::newRow("first digit") << QList<int>{} << int(Qt::Key_5) << int(Qt::NoModifier)
+                                 << QStringLiteral("5");
+    QTest::newRow("second digit") << QList<int>{Qt::Key_5} << int(Qt::Key_6) << int(Qt::NoModifier)
+                                  << QStringLiteral("56");
+    QTest::newRow("result") << QList<int>{Qt::Key_1, Qt::Key_2, Qt::Key_Plus, Qt::Key_3}
+                            << int(Qt::Key_0) << int(Qt::ShiftModifier) << QStringLiteral("15");
+    QTest::newRow("error") << QList<int>{Qt::Key_1, Qt::Key_Slash, Qt::Key_0} << int(Qt::Key_Return)
+                           << int(Qt::NoModifier) << QStringLiteral("Error");
+    QTest::newRow("operator empties the display")
+        << QList<int>{Qt::Key_1, Qt::Key_2} << int(Qt::Key_Plus) << int(Qt::NoModifier)
+        << QString();
+  }
+
+  void newDisplayTextsAppearAsANotificationAfterTheFocusMove() {
+    QFETCH(QList<int>, before);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, announced);
+    for (int k : before) {
+      calc().type(Qt::Key(k), k == Qt::Key_Slash ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QCoreApplication::processEvents();
+    seen_.clear();
+    calc().type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::processEvents();
+    std::vector<std::size_t> shown;
+    std::size_t lastFocus = 0;
+    for (std::size_t i = 0; i < seen_.size(); ++i) {
+      if (seen_[i].type == QAccessible::ObjectShow && seen_[i].role == QAccessible::Notification) {
+        shown.push_back(i);
+      }
+      if (seen_[i].type == QAccessible::Focus) lastFocus = i + 1;
+    }
+    if (announced.isEmpty()) {
+      QVERIFY(shown.empty());
+      return;
+    }
+    QCOMPARE(int(shown.size()), 1);
+    QCOMPARE(seen_[shown[0]].name, announced);
+    QCOMPARE(calc().display()->text(), announced);
+    QVERIFY2(shown[0] >= lastFocus, "the notification came before the focus move");
   }
 };
 

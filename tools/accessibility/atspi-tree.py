@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Lists a running Zivra's accessible tree over AT-SPI, then types two sums and logs what a
-screen reader is told: focus moves, text and property changes, with the names of their
-objects.
+screen reader is told: focus moves, text and property changes, and notifications that
+appear, with the names of their objects.
 
     atspi-tree.py [--check]
 
 --check fails (exit 1) when a key, display or window lacks its Swedish name or role, when a
 display is editable, when a key press moves the focus more than once, or when a new display
-text ("Error" included) raises no text event on the named display."""
+text ("Error" included) raises no text event on the named display or appears in no
+notification after that key press's focus move."""
 import subprocess
 import sys
 import time
@@ -84,6 +85,10 @@ class Log:
             name, role = "?", "?"
         if event.type.startswith("object:state-changed:focused") and event.detail1 != 1:
             return
+        # What appears: a notification is spoken as it appears; other objects are left out.
+        if event.type.startswith("object:state-changed:showing") and (
+                event.detail1 != 1 or role != "notification"):
+            return
         self.events.append((event.type, role, name, event.any_data))
 
 
@@ -118,9 +123,13 @@ def spoken(events):
         elif kind.startswith("object:text-changed:delete"):
             words.append(f"{name}: deleted {data!r}")
         elif kind.startswith("object:property-change:"):
-            words.append(f"{name} ({role}): {kind.rsplit(':', 1)[1]} {data!r}")
+            # The new name or description; pyatspi hands some as the object itself.
+            value = data if isinstance(data, (str, int, float)) else name
+            words.append(f"{name} ({role}): {kind.rsplit(':', 1)[1]} {value!r}")
         elif kind.startswith("object:announcement"):
             words.append(f"announcement: {data!r}")
+        elif kind.startswith("object:state-changed:showing"):
+            words.append(f"notification: {name!r}")
     return words
 
 
@@ -161,12 +170,13 @@ def main():
     log = Log()
     pyatspi.Registry.registerEventListener(log, "object:state-changed:focused",
                                            "object:text-changed", "object:property-change",
-                                           "object:announcement")
+                                           "object:announcement", "object:state-changed:showing")
     # The window taking the keyboard raises a focus event of its own, which a loaded machine may
     # deliver late: it is let in and dropped before the first key, so that it is not counted as
     # a focus move of that key.
     pump(1.0)
     log.events.clear()
+    last_results = {}
     for title, keys in (("12 + 3 =", ["1", "2", "KP_Add", "3", "shift+0"]),
                         ("1 / 0 =", ["Delete", "1", "KP_Divide", "0", "shift+0"])):
         print(f"== {title}")
@@ -176,12 +186,21 @@ def main():
             focus_moves = [w for w in words if w.startswith("focus:")]
             if len(focus_moves) > 1:
                 failures.append(f"{title}, {key}: the focus moved {len(focus_moves)} times")
+            # The result is told after the focus move, which would otherwise cut it off.
+            notified = [i for i, w in enumerate(words) if w.startswith("notification:")]
+            moved = [i for i, w in enumerate(words) if w.startswith("focus:")]
+            if notified and moved and notified[-1] < moved[-1]:
+                failures.append(f"{title}, {key}: the notification came before the focus move")
+            last_results[title] = [w for w in words if w.startswith("notification:")]
         display = [r for r in walk_all(app) if r[2] == "Resultat" and r[1] == "text"]
         print(f"  display now: {display[0][5] if display else '?'!r}")
     texts = [e for e in log.events if e[0].startswith("object:text-changed:insert")]
-    for wanted in ("15", "Error"):
+    for (title, wanted) in (("12 + 3 =", "15"), ("1 / 0 =", "Error")):
         if not any(e[2] == "Resultat" and e[3] == wanted for e in texts):
             failures.append(f"no text event for {wanted!r} on the display")
+        if last_results.get(title) != [f"notification: {wanted!r}"]:
+            failures.append(f"{title}: the last key notified {last_results.get(title)}, "
+                            f"not {wanted!r}")
     for f in failures:
         print("FAIL:", f)
     return 1 if check and failures else 0
