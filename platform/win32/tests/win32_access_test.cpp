@@ -27,9 +27,11 @@ void check(bool ok, const char* what, const std::string& detail = {}) {
 
 constexpr zivra::Control kForm{"frmTest"};
 constexpr zivra::Control kDisplay{"txtShown"};
+constexpr zivra::Control kStrip{"txtStrip"};
 constexpr zivra::Control kKey{"cmdKey"};
 
-// A display in a disabled frame, as the calculator's, and a key beside it.
+// A display in a disabled frame, as the calculator's, a key beside it, and a strip below, which
+// copies from a menu of its own.
 constexpr zivra::ControlDef kControls[] = {
     {.kind = zivra::ControlKind::Frame,
      .name = "fraShown",
@@ -50,6 +52,19 @@ constexpr zivra::ControlDef kControls[] = {
      .width = 495,
      .height = 495,
      .tabIndex = 0},
+    {.kind = zivra::ControlKind::Frame,
+     .name = "fraStrip",
+     .left = 120,
+     .top = 1260,
+     .width = 2400,
+     .height = 200,
+     .enabled = false},
+    {.kind = zivra::ControlKind::TextBox,
+     .name = "txtStrip",
+     .container = "fraStrip",
+     .width = 2400,
+     .height = 200,
+     .copyMenu = "&Kopiera"},
 };
 
 class CheckForm : public zivra::FormEvents {
@@ -101,12 +116,19 @@ void setClipboard(const wchar_t* text) {
   CloseClipboard();
 }
 
-// The form's child window of this class.
+bool isOfClass(HWND w, const wchar_t* wanted) {
+  wchar_t cls[32]{};
+  GetClassNameW(w, cls, 32);
+  return std::wstring(cls) == wanted;
+}
+bool isFrame(HWND w) {
+  return isOfClass(w, L"ZivraFrame");
+}
+
+// The form's first child window of this class.
 HWND childOfClass(zivra::Win32Platform& p, const wchar_t* wanted) {
   for (HWND w = GetWindow(p.window(kForm.name), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
-    wchar_t cls[32]{};
-    GetClassNameW(w, cls, 32);
-    if (std::wstring(cls) == wanted) return w;
+    if (isOfClass(w, wanted)) return w;
   }
   return nullptr;
 }
@@ -156,6 +178,18 @@ void contextMenu(zivra::Win32Platform& p) {
     check(frame != nullptr, "the display's frame is there");
     if (frame) rightClickAt(p, centreOf(frame));
     check(clipboardText() == L"12+3=15", "the display's menu copies its text",
+          zivra::narrow(clipboardText()));
+    // Each box's menu copies that box's text, not the other's.
+    p.setText(kStrip, "1/0");
+    // The strip stands in the second frame.
+    HWND strip = frame ? GetWindow(frame, GW_HWNDNEXT) : nullptr;
+    while (strip && !isFrame(strip)) strip = GetWindow(strip, GW_HWNDNEXT);
+    check(strip != nullptr, "the strip's frame is there");
+    if (strip) rightClickAt(p, centreOf(strip));
+    check(clipboardText() == L"1/0", "the strip's menu copies its text",
+          zivra::narrow(clipboardText()));
+    if (frame) rightClickAt(p, centreOf(frame));
+    check(clipboardText() == L"12+3=15", "the display's menu copies the display again",
           zivra::narrow(clipboardText()));
     setClipboard(L"before");
     HWND key = childOfClass(p, L"Button");
