@@ -17,6 +17,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-de
 # cross-compiler and Wine.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
                g++-mingw-w64-x86-64-posix wine64)
+# The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)
 # The Windows backend's checks on real windows run on a virtual display; xvfb-run needs xauth,
 # which xvfb only recommends.
 window_check_packages=(xvfb xauth)
@@ -61,7 +63,7 @@ case "$mode" in
     ;;
   test)
     packages+=("${test_packages[@]}" "${window_check_packages[@]}" "${check_packages[@]}"
-               "${ship_test_packages[@]}")
+               "${ship_test_packages[@]}" "${fuzz_packages[@]}")
     install_missing
     # As in CI, a compiler warning fails the build.
     build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZIVRA_TESTS=ON -DZIVRA_BENCH=ON

@@ -6,30 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "Fixture.h"
-#include "app/KeyboardMap.h"
+#include "KeyInvariants.h"
 
 namespace zivra {
 namespace {
 
-// One user action, as the replay tool writes it: a click on a key, or a key-down.
-struct Action {
-  bool keyDown = false;
-  int index = 0;  // the clicked key
-  int code = 0, shift = 0;
-
-  std::string token() const {
-    if (!keyDown) return std::string(kKeys[static_cast<std::size_t>(index)].caption);
-    return "k" + std::to_string(code) + (shift != 0 ? "+" + std::to_string(shift) : "");
-  }
-};
+using test::Action;
 
 // What a storm draws from; each flavour below weighs these.
 enum Draw {
@@ -138,78 +126,13 @@ class Storm {
   std::mt19937_64 rng_;
 };
 
-// Everything a key could change, to show that a disabled key changed nothing.
-struct Snapshot {
-  std::string display, strip, enabled, inmatning, op;
-  Colour colour;
-  int focus, beeps;
-  float summa;
-  bool fel, ny;
-  bool operator==(const Snapshot&) const = default;
-
-  explicit Snapshot(const test::Calculator& c)
-      : display(c.display()),
-        strip(c.strip()),
-        enabled(c.enabledKeys()),
-        inmatning(c.form.state().Inmatning),
-        op(c.form.state().Operator),
-        colour(c.displayColour()),
-        focus(c.focusedKey()),
-        beeps(c.platform.beeps()),
-        summa(c.form.state().Summa),
-        fel(c.form.state().Fel),
-        ny(c.form.state().NyInmatning) {}
-};
-
 // Plays one sequence on a fresh calculator; the first invariant broken, or "".
 std::string play(const std::vector<Action>& actions, std::size_t& at) {
   test::Calculator calc;
-  bool errorState = false;  // the last accepted key was an operator or "=" that failed
+  test::KeyInvariants check(calc);
   for (at = 0; at < actions.size(); ++at) {
-    const Action& a = actions[at];
-    const Snapshot before(calc);
-    int target = a.index;  // the key the action works, -1 for none
-    if (a.keyDown) {
-      const std::optional<KeyPress> press = mapKey(a.code, a.shift);
-      target = press && press->kind == KeyPress::Kind::Key ? press->index : -1;
-    }
-    const bool accepted = target >= 0 && calc.platform.enabled(key(target));
-    if (a.keyDown)
-      calc.platform.keyDown(a.code, a.shift);
-    else
-      calc.platform.click(key(a.index));
-
-    // Enter and Space then click the key that holds the focus.
-    int worked = accepted ? target : -1;
-    if (a.keyDown && (a.code == 13 || a.code == 32) && calc.focusedKey() >= 0)
-      worked = calc.focusedKey();
-    const CalculatorState& s = calc.form.state();
-    if (worked >= 0) errorState = worked >= kKeyAdd && worked <= kKeyEquals && s.Fel;
-
-    if (target >= 0 && !accepted && worked < 0) {
-      Snapshot after(calc);
-      if (a.keyDown) after.focus = before.focus;  // a key press still moves the focus
-      if (!(after == before)) return "a disabled key changed something";
-    }
-    if (!std::isfinite(s.Summa)) return "Summa is not finite";
-    if ((s.NyInmatning || errorState) && !s.Operator.empty())
-      return "Operator is \"" + s.Operator + "\" while a new entry is due";
-    if ((calc.displayColour() == kPureRed) != errorState)
-      return errorState ? "the error state without the red display"
-                        : "a red display outside the error state";
-    if (errorState && (calc.display() != "Error" || calc.strip() != "Felaktig beräkning"))
-      return "the error state without its texts";
-    // A typed entry; after "=" the entry is the shown result, up to 13 characters.
-    if (!s.NyInmatning && s.Inmatning.size() > 10)
-      return "an entry of " + std::to_string(s.Inmatning.size()) + " characters";
-    if (!calc.platform.enabled(key(0)) || !calc.platform.enabled(key(kKeyClear)))
-      return "\"0\" or \"C\" disabled";
-    // Enter and Space click the focused key after the handler has moved the focus, and a key
-    // disabled by its own click keeps the focus, as a push button does.
-    const bool clicksFocused = a.keyDown && (a.code == 13 || a.code == 32);
-    if (a.keyDown && !clicksFocused &&
-        (calc.focusedKey() < 0 || !calc.platform.enabled(key(calc.focusedKey()))))
-      return "the focus is not on an enabled key after a key press";
+    std::string broken = check.step(actions[at]);
+    if (!broken.empty()) return broken;
   }
   return "";
 }

@@ -126,7 +126,7 @@ std::int16_t fontSizeForMenu(int index, std::int16_t current) {
 
 void enableFontSizeMenu(Platform& p, std::int16_t t) {
   const std::array<bool, 6> on{t != 16, t != 24, t != 32, t != 48, t<kMaxFontSize, t> kMinFontSize};
-  for (int i = 0; i < 6; ++i) p.setEnabled(Control{kMenTstrl, i}, on[i]);
+  for (int i = 0; i < 6; ++i) p.setEnabled(Control{kMenTstrl, i}, on[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace zivra
