@@ -29,6 +29,9 @@ check_packages=(python3)
 # What a screen reader sees: the accessibility bus on a virtual display, read over AT-SPI.
 accessibility_check_packages=(xvfb xdotool dbus at-spi2-core python3-pyatspi)
 check_packages+=("${accessibility_check_packages[@]}")
+# The load test types into the real window through the X test extension and reads the display
+# back from the clipboard.
+check_packages+=(xvfb xdotool libxtst6 xclip)
 # The packaging and desktop checks: the validators of the launcher entry and the metainfo,
 # weston with XWayland for the Wayland checks, the Debian package tools, and NSIS for the
 # Windows installer.
