@@ -71,7 +71,10 @@ def burst(rng, size):
         if len(keys) + len(term) > size - 1:
             break
         keys += term
-    return keys + [rng.choice(EQUALS)]
+    # A last burst too short for a number of its own is a digit and "=", or a digit alone.
+    if size < 2:
+        return number(rng, size, lambda d: d)
+    return (keys or number(rng, 1, lambda d: d)) + [rng.choice(EQUALS)]
 
 
 def clipboard():
