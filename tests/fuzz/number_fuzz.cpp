@@ -1,7 +1,11 @@
 // Fuzzes the leading-number value, the whole-number conversion and the evaluation with
 // arbitrary entry texts. The leading number is checked against the C library's strtod on the
 // part of the text that forms a number (found here by the grammar's own rule, independently of
-// the code under test); the evaluation must flag exactly the results it cannot show.
+// the code under test); the evaluation must give the single-precision operation on that number
+// and flag exactly the results it cannot show. Half of the mutations are libFuzzer's own on the
+// bytes; the other half put in what users type and numbers at the edges of rounding and range
+// (EntryTexts.h), which byte changes would take far too long to reach.
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -14,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "EntryTexts.h"
 #include "app/Calculator.h"
 #include "app/LeadingNumber.h"
 
@@ -82,8 +87,28 @@ void checkLeadingNumber(std::string_view text) {
   }
 }
 
+// The operand as the evaluation must read it: its first "," as the point, then the leading
+// number by the grammar above and strtod, rounded to single precision; empty beyond a double.
+std::optional<float> referenceOperand(std::string text) {
+  if (const std::size_t p = text.find(','); p != std::string::npos) text[p] = '.';
+  const std::size_t n = numberLength(text);
+  if (n == 0) return 0.0f;
+  const double d = std::strtod(text.substr(0, n).c_str(), nullptr);
+  if (std::isinf(d)) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+float apply(std::string_view op, float summa, float a) {
+  if (op == "+") return summa + a;
+  if (op == "-") return summa - a;
+  if (op == "*") return summa * a;
+  if (op == "/") return summa / a;
+  return a;
+}
+
 void checkEvaluation(std::string_view text) {
-  static constexpr float kSums[] = {0.0f, 1.0f, -3.5f, FLT_MAX, -FLT_MAX, FLT_MIN, 1e-45f};
+  static constexpr float kSums[] = {0.0f, -0.0f, 1.0f, -3.5f, FLT_MAX, -FLT_MAX, FLT_MIN, 1e-45f};
+  const std::optional<float> a = referenceOperand(std::string(text));
   for (const char* op : {"", "+", "-", "*", "/"}) {
     for (float summa : kSums) {
       CalculatorState s;
@@ -92,6 +117,13 @@ void checkEvaluation(std::string_view text) {
       const float r = Beraekna(s, std::string(text));
       if (s.Fel == std::isfinite(r)) fail("the error flag does not match the result", text);
       if (s.Operator != op || s.Summa != summa) fail("the evaluation changed the state", text);
+      const bool error = !a || !std::isfinite(*a) || !std::isfinite(apply(op, summa, *a));
+      if (s.Fel != error) fail("the error flag is not the operation's", text);
+      if (!error) {
+        const float want = apply(op, summa, *a);
+        if (r != want || std::signbit(r) != std::signbit(want))
+          fail("the result is not the single-precision operation's", text);
+      }
     }
   }
 }
@@ -104,4 +136,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zivra::checkLeadingNumber(text);
   zivra::checkEvaluation(text);
   return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed) {
+  zivra::fuzz::Rng rng(seed);
+  std::string text(reinterpret_cast<const char*>(data), size);
+  switch (rng() % 4) {
+    case 0: text = rng() % 2 ? zivra::fuzz::typedEntry(rng) : zivra::fuzz::edgeNumber(rng); break;
+    case 1: {
+      // A piece in place of a span, so that what comes before and after it stays.
+      const std::size_t at = rng() % (size + 1);
+      text.replace(at, rng() % (size - at + 1), zivra::fuzz::entryPiece(rng));
+      break;
+    }
+    default: return LLVMFuzzerMutate(data, size, maxSize);
+  }
+  const std::size_t n = std::min(text.size(), maxSize);
+  std::memcpy(data, text.data(), n);
+  return n;
 }
