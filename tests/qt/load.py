@@ -47,6 +47,28 @@ def number(rng, size, digits_from):
     return keys
 
 
+def nonzero(rng):
+    return number(rng, 1, lambda d: d[1:])
+
+
+def operand(rng):
+    """The keys of one number, each of which shows in its value: it starts with a digit from
+    1 to 9 (a leading zero would not), and with a comma, which is never its first or last key, it ends
+    in a digit from 1 to 9 (a last zero after the comma would not). A correction, Backspace
+    and a digit from 1 to 9, comes only after two keys, so that losing the first of them would
+    show too (Backspace on an empty entry does nothing). The comma never comes first: it is
+    disabled after an operator, and after "=" it would go onto the shown result, which the
+    digit after it replaces."""
+    digits = nonzero(rng) + number(rng, rng.randint(0, 3), lambda d: d)
+    if len(digits) >= 2 and rng.random() < 0.3:
+        digits.insert(rng.randint(1, len(digits) - 1), rng.choice(COMMAS))
+        if digits[-1][2] in ("k48", "k96"):
+            digits[-1:] = nonzero(rng)
+    if len(digits) >= 2 and rng.random() < 0.15:
+        digits += [BACKSPACE] + nonzero(rng)
+    return digits
+
+
 def burst(rng, size):
     """A stretch of typing that keeps its keys in view: a calculation of numbers chained by
     operators and ended by "=", so that the display then shows a result that depends on every
@@ -56,25 +78,18 @@ def burst(rng, size):
     keys = []
     while True:
         if not keys:
-            term = []
+            term = operand(rng)
         elif rng.random() < 0.08:
-            term = [rng.choice(TIMES_DIVIDE)] + number(rng, 1, lambda d: d[1:])
+            term = [rng.choice(TIMES_DIVIDE)] + nonzero(rng)
         else:
-            term = [rng.choice(PLUS_MINUS)]
-        if len(term) != 2:
-            digits = number(rng, rng.randint(1, 4), lambda d: d)
-            if rng.random() < 0.3:
-                digits.insert(rng.randint(0, len(digits)), rng.choice(COMMAS))
-            if rng.random() < 0.15:
-                digits += [BACKSPACE] + number(rng, 1, lambda d: d)
-            term += digits
+            term = [rng.choice(PLUS_MINUS)] + operand(rng)
         if len(keys) + len(term) > size - 1:
             break
         keys += term
     # A last burst too short for a number of its own is a digit and "=", or a digit alone.
     if size < 2:
-        return number(rng, size, lambda d: d)
-    return (keys or number(rng, 1, lambda d: d)) + [rng.choice(EQUALS)]
+        return nonzero(rng)[:size]
+    return (keys or nonzero(rng)) + [rng.choice(EQUALS)]
 
 
 def clipboard():
