@@ -232,6 +232,11 @@ void SettingsFile::save() {
     }
     if (!S_ISREG(st.st_mode)) throw saveError(target, "it is not a regular file");
     if (st.st_uid != ::geteuid()) throw saveError(target, "it belongs to another user");
+    // A file the user made read-only keeps the settings it holds, as Qt's settings class,
+    // which saved the earlier versions, left it: a new file renamed over it would replace it
+    // all the same.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
+      throw saveError(target, std::strerror(errno));
   } else if (errno != ENOENT) {
     throw saveError(path_, std::strerror(errno));
   } else {

@@ -7,7 +7,8 @@
 // waits on lock files left behind by a killed process, and replaces whatever a symlink points
 // to. Here the file is read without blocking and only when it is a regular file, values are
 // plain text and nothing else, and a save writes a new file and renames it over the old one
-// (WholeFile.h), and only ever replaces a regular file of the user's own.
+// (WholeFile.h), and only ever replaces a regular file of the user's own that the user may
+// write.
 #pragma once
 
 #include <QByteArray>

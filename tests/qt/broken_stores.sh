@@ -5,7 +5,7 @@
 # there. A save that fails shows a box; a second SIGTERM ends it. Prints how long each start
 # took to reach its window (a figure to read, not a check). Cases that need root (a device
 # node, another user's file, a small tmpfs) or a user other than root (an unreadable file, a
-# read-only folder) run as nobody or are told as skipped.
+# read-only folder or file) run as nobody or are told as skipped.
 #   broken_stores.sh ZIVRA_PROGRAM
 set -uo pipefail
 # As root, the whole script runs in a mount namespace of its own, where it may mount a small
@@ -207,6 +207,7 @@ $root && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 give_away() { $root && chown -R 65534:65534 "$1"; }
 unreadable() { old "$@"; chmod 200 "$2"; give_away "$1"; }
 read_only_folder() { old "$@"; give_away "$1"; chmod 555 "$1"; }
+read_only_file() { old "$@"; chmod 444 "$2"; give_away "$1"; }
 # The disk full at exit: the folder is a small tmpfs that the old file and a filler fill.
 disk_full() {
   mount -t tmpfs -o size=64k tmpfs "$1" || return 1
@@ -232,6 +233,7 @@ case_kept "a FIFO" fifo
 case_kept "a folder" folder
 case_kept "a symlink to a FIFO" to_fifo
 case_kept "a read-only folder" read_only_folder "${as_user[@]}"
+case_kept "a read-only file" read_only_file "${as_user[@]}"
 case_replaced_as_user "an unreadable file" unreadable 0 0
 if $root; then
   case_kept "a symlink to a device" to_device

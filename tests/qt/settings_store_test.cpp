@@ -411,6 +411,18 @@ class SettingsStoreTest : public QObject {
     QCOMPARE(contents(file()), old);
   }
 
+  void aReadOnlyFileIsKept() {
+    if (::geteuid() == 0) QSKIP("root writes a read-only file all the same");
+    const QByteArray old = "[Licenser]\nTStrl=20\n";
+    QVERIFY(write(file(), old));
+    QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::ReadGroup));
+    QVERIFY(saveFails());
+    QCOMPARE(contents(file()), old);
+    QCOMPARE(statOf(file()).st_mode & 07777, 0440u);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"VELMO Zivra.conf"});
+  }
+
   void anUnreadableFileGivesTheDefaults() {
     if (::geteuid() == 0) QSKIP("root reads an unreadable file all the same");
     QVERIFY(write(file(), "[Licenser]\nTStrl=20\n"));
