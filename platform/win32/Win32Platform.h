@@ -98,6 +98,8 @@ class Win32Platform : public FormModel {
     mutable POINT placed{};  // a form: where its frame was last put, in pixels
     HWND hwnd = nullptr;
     Font hfont;
+    int fontHeight = 0;  // what hfont was made with: a font asked for again is kept
+    std::wstring fontFace;
     Brush brush;           // the background, for the window system to paint with
     HICON icon = nullptr;  // shared resource icons, never destroyed
     HICON smallIcon = nullptr;

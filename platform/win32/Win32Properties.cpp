@@ -101,7 +101,18 @@ void Win32Platform::drawGeometry(const Record& r) {
   const int top = pixels(r.top);
   const int right = pixels(static_cast<double>(r.left) + r.width);
   const int bottom = pixels(static_cast<double>(r.top) + r.height);
-  MoveWindow(hwnd, left, top, std::max(0, right - left), std::max(0, bottom - top), TRUE);
+  const int width = std::max(0, right - left);
+  const int height = std::max(0, bottom - top);
+  // The form sets a control's place again and again while it loads and lays out its keys; a
+  // move to where the window already is would only repaint it.
+  RECT now{};
+  GetWindowRect(hwnd, &now);
+  MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&now), 2);
+  if (now.left == left && now.top == top && now.right - now.left == width &&
+      now.bottom - now.top == height) {
+    return;
+  }
+  MoveWindow(hwnd, left, top, width, height, TRUE);
 }
 
 void Win32Platform::drawLook(const Record& r) {
@@ -119,12 +130,17 @@ void Win32Platform::drawFont(const Record& r) {
   const double points = own ? r.font : kDefaultPoints;
   const std::wstring face = widen(own && !r.face.empty() ? std::string_view(r.face) : kDefaultFace);
   const int height = -static_cast<int>(std::lround(points * dpi_ / 72.0));
+  // Each control is given its font when it is made and again by the form's Load: the same
+  // font asked for again is kept.
+  if (p->hfont && p->fontHeight == height && p->fontFace == face) return;
   Font font(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
   SendMessageW(p->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
   // The old font goes only once the control draws with the new one.
   p->hfont = std::move(font);
+  p->fontHeight = height;
+  p->fontFace = face;
   InvalidateRect(p->hwnd, nullptr, TRUE);
 }
 
