@@ -17,8 +17,10 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-de
 # cross-compiler and Wine.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
                g++-mingw-w64-x86-64-posix wine64)
-# The fuzz targets: clang with its libFuzzer and sanitizer runtimes.
-fuzz_packages=(clang libclang-rt-14-dev)
+# The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and llvm for
+# llvm-symbolizer, by which a finding's stack trace names its functions and lines (clang only
+# recommends it).
+fuzz_packages=(clang libclang-rt-14-dev llvm)
 # The Windows backend's checks on real windows run on a virtual display; xvfb-run needs xauth,
 # which xvfb only recommends.
 window_check_packages=(xvfb xauth)
