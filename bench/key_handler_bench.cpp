@@ -8,6 +8,7 @@
 #include "app/frmZivra.h"
 #include "app/frmZivraDef.h"
 #include "bench/KeyMix.h"
+#include "bench/Spread.h"
 #include "platform/memory/MemoryPlatform.h"
 
 namespace zivra {
@@ -33,7 +34,7 @@ void BM_KeyClicks(benchmark::State& state) {
   }
   perKey(state, keys.size());
 }
-BENCHMARK(BM_KeyClicks);
+BENCHMARK(BM_KeyClicks)->Apply(bench::withSpread);
 
 // The same presses typed: the keyboard map, the handler and the focus move after each key.
 void BM_KeyPresses(benchmark::State& state) {
@@ -47,7 +48,7 @@ void BM_KeyPresses(benchmark::State& state) {
   }
   perKey(state, codes.size());
 }
-BENCHMARK(BM_KeyPresses);
+BENCHMARK(BM_KeyPresses)->Apply(bench::withSpread);
 
 // One evaluation of an entry against a pending operator.
 void BM_Beraekna(benchmark::State& state) {
@@ -62,7 +63,7 @@ void BM_Beraekna(benchmark::State& state) {
     ++i;
   }
 }
-BENCHMARK(BM_Beraekna);
+BENCHMARK(BM_Beraekna)->Apply(bench::withSpread);
 
 // Enabling and disabling the keys after each kind of key, with the 17 property writes.
 void BM_AktiveraKnappar(benchmark::State& state) {
@@ -77,7 +78,7 @@ void BM_AktiveraKnappar(benchmark::State& state) {
     index = index == kKeyBackspace ? 0 : index + 1;
   }
 }
-BENCHMARK(BM_AktiveraKnappar);
+BENCHMARK(BM_AktiveraKnappar)->Apply(bench::withSpread);
 
 // Start-up of the window logic over the in-memory backend, then "2 + 3 * 4 =".
 void BM_StartAndCalculate(benchmark::State& state) {
@@ -89,7 +90,7 @@ void BM_StartAndCalculate(benchmark::State& state) {
     benchmark::DoNotOptimize(platform.text(kTxtZivra));
   }
 }
-BENCHMARK(BM_StartAndCalculate);
+BENCHMARK(BM_StartAndCalculate)->Apply(bench::withSpread);
 
 }  // namespace
 }  // namespace zivra

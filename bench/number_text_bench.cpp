@@ -11,6 +11,7 @@
 
 #include "app/LeadingNumber.h"
 #include "app/NumberText.h"
+#include "bench/Spread.h"
 
 namespace zivra {
 namespace {
@@ -35,7 +36,7 @@ void BM_NumberText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(numberText(values[i++ & (kValues - 1)], ","));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_NumberText);
+BENCHMARK(BM_NumberText)->Apply(bench::withSpread);
 
 // The values a calculation shows: results of a few digits, most of them positional.
 void BM_NumberTextTypical(benchmark::State& state) {
@@ -44,7 +45,7 @@ void BM_NumberTextTypical(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(numberText(values[i++ & 7], ","));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_NumberTextTypical);
+BENCHMARK(BM_NumberTextTypical)->Apply(bench::withSpread);
 
 void BM_LeadingNumber(benchmark::State& state) {
   std::vector<std::string> texts;
@@ -53,7 +54,7 @@ void BM_LeadingNumber(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(leadingNumber(texts[i++ & (kValues - 1)]));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_LeadingNumber);
+BENCHMARK(BM_LeadingNumber)->Apply(bench::withSpread);
 
 }  // namespace
 }  // namespace zivra
