@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Key-to-paint latency and CPU per key in the real Qt window, at 16 and at 48 points: each
 # run types 10,000 keys of the engine benchmarks' mix through XTest, one key after the repaint
-# of the one before; runs at the two sizes alternate.
+# of the one before. Each round types on Zivra and on the toolkit's floor (a bare Qt window of
+# two line edits that take each key's text) at both sizes, alternated.
 #
 #   bash bench/keys.sh [--runs N] [--keys N]
 #
@@ -60,11 +61,16 @@ mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
-echo "| points | run | keys | repainted | p50 µs | p99 µs | max µs | CPU µs per key |"
-echo "|---|---|---|---|---|---|---|---|"
+echo "| window | points | run | keys | repainted | p50 µs | p99 µs | max µs | CPU µs per key |"
+echo "|---|---|---|---|---|---|---|---|---|"
 for run in $(seq "$runs"); do
   for points in 16 48; do
-    read -r p k painted p50 p99 max cpu < <("$build_dir/bin/zivra_key_latency" --keys "$keys" --points "$points")
-    echo "| $p | $run | $k | $painted | $p50 | $p99 | $max | $cpu |"
+    for window in zivra floor; do
+      option=()
+      [ "$window" = floor ] && option=(--floor)
+      read -r p k painted p50 p99 max cpu < <("$build_dir/bin/zivra_key_latency" --keys "$keys" \
+                                               --points "$points" "${option[@]}")
+      echo "| $window | $p | $run | $k | $painted | $p50 | $p99 | $max | $cpu |"
+    done
   done
 done
