@@ -273,6 +273,9 @@ const FocusHoldRow kFocusHoldRows[] = {
        p.setFocus(Control{"cmdA"});
      },
      {"cmdB enabled", "cmdA focused"}},
+    {"KeyLeftAsItWasIsNotDrawnAgain",
+     [](MemoryPlatform& p) { p.setEnabled(Control{"cmdA"}, true); },
+     {}},
     {"OtherKeysAreDrawnAtOnce",
      [](MemoryPlatform& p) {
        p.setEnabled(Control{"cmdA"}, false);

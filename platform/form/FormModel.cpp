@@ -125,6 +125,10 @@ void FormModel::setText(Control c, std::string_view text) {
 
 void FormModel::setEnabled(Control c, bool on) {
   Record& r = at(c);
+  // While a key is handled, the key availability sets every key, most of them as they were:
+  // with no control held back, a value that does not change has nothing to draw. Outside a
+  // key press every write is drawn, as callers may ask to redraw.
+  if (keyHandling_ && r.enabled == on && held_.empty()) return;
   r.enabled = on;
   if (!shown(r)) return;
   const RecordId id{r.name, r.index};
