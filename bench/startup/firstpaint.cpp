@@ -92,10 +92,10 @@ bool inTree(pid_t pid, pid_t root) {
 }
 
 pid_t ownerPid(Display* d, Window w) {
-  XResClientIdSpec spec{w, XRES_CLIENT_ID_PID_MASK};
+  XResClientIdSpec query{w, XRES_CLIENT_ID_PID_MASK};
   long count = 0;
   XResClientIdValue* values = nullptr;
-  if (XResQueryClientIds(d, 1, &spec, &count, &values) != Success) return -1;
+  if (XResQueryClientIds(d, 1, &query, &count, &values) != Success) return -1;
   pid_t pid = -1;
   for (long i = 0; i < count; ++i) {
     if (XResGetClientIdType(&values[i]) == XRES_CLIENT_ID_PID) pid = XResGetClientPid(&values[i]);
