@@ -55,4 +55,8 @@ bool windowSystemReportsPositions() {
   return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+bool mustSkipToolkitTeardown() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace zivra

@@ -40,4 +40,10 @@ void nameDesktopEntry();
 // every window at 0, 0, and that must not replace the position the calculator keeps.
 bool windowSystemReportsPositions();
 
+// Whether the program, its window closed and its settings saved, must end without letting Qt
+// disconnect from the window system. On Wayland, Qt 6.4 can deadlock there: its thread that
+// reads from the compositor waits for a read that the main thread prepared and never makes,
+// while the main thread waits for that thread to end, and the process lives on for good.
+bool mustSkipToolkitTeardown();
+
 }  // namespace zivra

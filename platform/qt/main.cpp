@@ -32,6 +32,25 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
   }
 }
 
+// The calculator from its window's opening to its closing, its settings saved then; every
+// object of its own has ended when this returns.
+int runCalculator() {
+  zivra::SwedishQtTexts qtTexts;
+  zivra::installSwedishQtTexts(qtTexts);
+
+  zivra::QtPlatform platform{std::string(zivra::kAppTitle)};
+  zivra::frmZivra form(platform);
+  // Asked to end, the calculator closes as by its close box, and so saves its settings.
+  zivra::Termination termination(
+      [&platform] { platform.requestUnload(zivra::Control{zivra::frmZivra::definition().name}); });
+  try {
+    return platform.run(zivra::frmZivra::definition(), form);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zivra: %s\n", e.what());
+    return 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -48,18 +67,12 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("zivra"));
   QApplication::setQuitOnLastWindowClosed(false);
   zivra::nameDesktopEntry();
-  zivra::SwedishQtTexts qtTexts;
-  zivra::installSwedishQtTexts(qtTexts);
-
-  zivra::QtPlatform platform{std::string(zivra::kAppTitle)};
-  zivra::frmZivra form(platform);
-  // Asked to end, the calculator closes as by its close box, and so saves its settings.
-  zivra::Termination termination(
-      [&platform] { platform.requestUnload(zivra::Control{zivra::frmZivra::definition().name}); });
-  try {
-    return platform.run(zivra::frmZivra::definition(), form);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "zivra: %s\n", e.what());
-    return 1;
+  const int status = runCalculator();
+  if (zivra::mustSkipToolkitTeardown()) {
+    // Everything of the calculator's own has ended; only Qt's goodbye to the compositor is
+    // left, which can hang for good there.
+    std::fflush(nullptr);
+    std::_Exit(status);
   }
+  return status;
 }

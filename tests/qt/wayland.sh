@@ -7,8 +7,21 @@ set -euo pipefail
 program=$1 app_id=$2
 work=$(mktemp -d)
 pids=()
+# Waits at most $2 seconds for the child process $1 to end (to be gone or a zombie, whose
+# status `wait` then gives at once); fails if it still runs.
+ended_within() {
+  local deadline=$((SECONDS + $2))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    case "$(ps -o stat= -p "$1" 2>/dev/null)" in "" | Z*) return 0 ;; esac
+    sleep 0.1
+  done
+  return 1
+}
+# Whatever still runs is ended, the compositors and any program left by a failed step, so that
+# none of them outlives the check and keeps it waiting.
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do ended_within "$pid" 10 || kill -KILL "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -35,9 +48,15 @@ wait_configured() {
   echo "the window was never configured"; exit 1
 }
 
-# Ends the program $1 as a session would, and checks that it closed normally.
+# Ends the program $1 as a session would, and checks that it closed normally, within 30 s
+# (it takes well under a second): one that never ends is told with where its threads wait.
 terminate() {
   kill -TERM "$1"
+  if ! ended_within "$1" 30; then
+    echo "the program did not end within 30 s of SIGTERM; its threads wait in:"
+    for task in /proc/"$1"/task/*; do echo "  $(cat "$task/comm"): $(cat "$task/wchan")"; done
+    exit 1
+  fi
   local status=0
   wait "$1" || status=$?
   [ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
@@ -49,6 +68,7 @@ printf '[Licenser]\nKLeft=1500\nKTop=1200\n' >"$settings"
 WAYLAND_DISPLAY=zivra-native XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client "$program" \
   2>"$work/native.trace" &
 pid=$!
+pids+=("$pid")
 wait_configured "$work/native.trace"
 terminate "$pid"
 # The window names its launcher entry, so that the desktop shows it under that name and icon.
@@ -67,10 +87,14 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$display" ] || { echo "XWayland did not start"; exit 1; }
-on_x11() { xwininfo -display "$display" -root -tree 2>/dev/null | grep -q '"Zivra": ("zivra"'; }
+# An X server that takes the connection and never answers does not hold the check up.
+on_x11() {
+  timeout 10 xwininfo -display "$display" -root -tree 2>/dev/null | grep -q '"Zivra": ("zivra"'
+}
 
 WAYLAND_DISPLAY=zivra-x11 XDG_SESSION_TYPE=wayland DISPLAY=$display "$program" 2>/dev/null &
 pid=$!
+pids+=("$pid")
 for _ in $(seq 150); do on_x11 && break; sleep 0.1; done
 on_x11 || { echo "with XWayland the window is not on X11"; exit 1; }
 terminate "$pid"
@@ -78,6 +102,7 @@ terminate "$pid"
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zivra-x11 XDG_SESSION_TYPE=wayland DISPLAY=$display \
   WAYLAND_DEBUG=client "$program" 2>"$work/chosen.trace" &
 pid=$!
+pids+=("$pid")
 wait_configured "$work/chosen.trace"
 if on_x11; then echo "QT_QPA_PLATFORM=wayland was overridden"; exit 1; fi
 terminate "$pid"
