@@ -19,21 +19,25 @@ wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
 work=$(mktemp -d)
 export WINEDEBUG=-all WINEPREFIX="$work/prefix"
 
-display=""
-for n in $(seq 121 160); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "installer: no free display number"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
 cleanup() {
   # The prefix is this check's own: its Wine processes end with it.
   "$wineserver" -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
+# Xvfb picks a free display number itself and says which once it takes connections: a number
+# chosen here by the lock files that no server holds yet can be taken by a check started beside
+# this one, and the two would then share a display, which the first to end takes away.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 400); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "installer: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
 "$wine" wineboot -i >/dev/null 2>&1 || true
 
 fail() { echo "installer: $*"; exit 1; }
@@ -54,8 +58,19 @@ settle() { "$wine" "$@" >/dev/null 2>&1; timeout 120 "$wineserver" -w; }
 reg_value() {  # hive\key value
   "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v {$1=$2=""; sub(/^ +/, ""); print}'
 }
+# Waits at most $2 seconds for the child process $1 to end (to be gone or a zombie, whose
+# status `wait` then gives at once); fails if it still runs.
+ended_within() {
+  local deadline=$((SECONDS + $2))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    case "$(ps -o stat= -p "$1" 2>/dev/null)" in "" | Z*) return 0 ;; esac
+    sleep 0.1
+  done
+  return 1
+}
 unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
-on_screen() { xwininfo -root -tree 2>/dev/null | grep -q '"Zivra"'; }
+# An X server that takes the connection and never answers does not hold the check up.
+on_screen() { timeout 10 xwininfo -root -tree 2>/dev/null | grep -q '"Zivra"'; }
 settings='HKCU\Software\VELMO Zivra\Licenser'
 
 # mode: CurrentUser or AllUsers; hive: where its Apps entry goes; shortcut: its Start menu.
@@ -86,6 +101,7 @@ check_mode() {
   "$wine" taskkill /IM zivra.exe >/dev/null 2>&1 || true
   for _ in $(seq 100); do on_screen || break; sleep 0.2; done
   on_screen && fail "$mode: zivra.exe did not close"
+  ended_within "$zivra" 30 || fail "$mode: zivra.exe closed its window but did not end within 30 s"
   wait "$zivra" || true
   [ -n "$(reg_value "$settings" TStrl)" ] || fail "$mode: the program saved no settings"
 
