@@ -6,12 +6,13 @@
 #
 #   bash bench/keys.sh [--runs N] [--keys N]
 #
-# Its setup installs Xvfb, openbox and the XTest headers and builds zivra_key_latency in build/
-# (ZIVRA_BUILD_DIR). Without DISPLAY, or with ZIVRA_BENCH_OWN_DISPLAY=1, it runs on its own
-# Xvfb with openbox.
+# Its setup installs Xvfb, openbox, xprop and the XTest headers and builds zivra_key_latency in
+# build/ (ZIVRA_BUILD_DIR). Without DISPLAY, or with ZIVRA_BENCH_OWN_DISPLAY=1, it runs on its
+# own Xvfb with openbox.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
+. tools/lib/virtual-display.sh
 build_dir="${ZIVRA_BUILD_DIR:-build}"
 runs=3
 keys=10000
@@ -23,7 +24,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-bench_packages=(xvfb openbox libxtst-dev)
+bench_packages=(xvfb openbox x11-utils libxtst-dev)
 missing=()
 for p in "${bench_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -46,15 +47,12 @@ cleanup() {
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ] || [ "${ZIVRA_BENCH_OWN_DISPLAY:-0}" = 1 ]; then
-  exec 3> "$work/displayfd"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n1 "$work/displayfd")"
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
+  start_virtual_display "$work" 1280x1024x24 ||
+    { echo "bench/keys.sh: Xvfb did not start" >&2; exit 1; }
+  pids+=("$virtual_display_pid")
+  start_window_manager "$work" ||
+    { echo "bench/keys.sh: openbox did not start" >&2; exit 1; }
+  pids+=("$window_manager_pid")
 fi
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR"

@@ -12,12 +12,13 @@
 # --program adds a program of its own to every round, such as an earlier build of Zivra, so
 # that a change is measured side by side with what it replaces.
 #
-# Its setup installs what it needs (the peers, Xvfb, openbox, the X headers of the meter) and
-# builds the programs in build/ (ZIVRA_BUILD_DIR). Without DISPLAY, or with
+# Its setup installs what it needs (the peers, Xvfb, openbox, xprop, the X headers of the
+# meter) and builds the programs in build/ (ZIVRA_BUILD_DIR). Without DISPLAY, or with
 # ZIVRA_BENCH_OWN_DISPLAY=1, it runs on its own Xvfb with openbox.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
+. tools/lib/virtual-display.sh
 build_dir="${ZIVRA_BUILD_DIR:-build}"
 runs=11
 only=""
@@ -37,7 +38,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-bench_packages=(xvfb openbox dbus dbus-x11 libxdamage-dev libxres-dev python3
+bench_packages=(xvfb openbox x11-utils dbus dbus-x11 libxdamage-dev libxres-dev python3
                 x11-apps galculator gnome-calculator kcalc speedcrunch qalculate-gtk)
 missing=()
 for p in "${bench_packages[@]}"; do
@@ -66,15 +67,12 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ] || [ "${ZIVRA_BENCH_OWN_DISPLAY:-0}" = 1 ]; then
-  exec 3> "$work/displayfd"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n1 "$work/displayfd")"
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
+  start_virtual_display "$work" 1280x1024x24 ||
+    { echo "bench/startup.sh: Xvfb did not start" >&2; exit 1; }
+  pids+=("$virtual_display_pid")
+  start_window_manager "$work" ||
+    { echo "bench/startup.sh: openbox did not start" >&2; exit 1; }
+  pids+=("$window_manager_pid")
 fi
 
 # One home for all programs, with a session bus as a desktop has one.

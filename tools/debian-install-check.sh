@@ -22,6 +22,7 @@ deb=${1:+$(readlink -f "$1")}
 base=${ZIVRA_DEBIAN_BASE:+$(readlink -f "$ZIVRA_DEBIAN_BASE")}
 screenshot=${ZIVRA_SCREENSHOT:+$(readlink -f "$ZIVRA_SCREENSHOT")}
 cd "$(dirname "$0")/.."
+. tools/lib/virtual-display.sh
 [ "$(id -u)" -eq 0 ] || { echo "debian-install-check: run as root (chroot, mount)"; exit 2; }
 mirror=${ZIVRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 user=anna
@@ -136,13 +137,11 @@ exec_line=$(sed -n 's/^Exec=//p' "$root$desktop" | sed 's/ *%[a-zA-Z]//g')
 echo "Exec=$exec_line"
 fbdir=/tmp/framebuffer
 mkdir -p "$root$fbdir"
-# Xvfb picks a free display number itself and says which.
-chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin Xvfb -displayfd 3 -screen 0 800x600x24 \
-  -nolisten tcp -fbdir "$fbdir" 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-display=":$(head -n1 "$work/display")"
+# The root's own Xvfb, installed in it above with the tools of this check.
+virtual_display_xvfb=(chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin Xvfb)
+start_virtual_display "$work" 800x600x24 -fbdir "$fbdir" || fail "Xvfb did not start"
+xvfb=$virtual_display_pid
+display=$DISPLAY
 chroot --userspec="$user:$user" "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin \
   HOME="/home/$user" LANG=C.UTF-8 DISPLAY="$display" sh -c "exec $exec_line" \
   >"$work/program.log" 2>&1 &

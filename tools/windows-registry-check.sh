@@ -7,6 +7,7 @@
 #   ZIVRA_WIN_BUILD_DIR   the cross build with zivra.exe and zivra-probe.exe (default: build-win)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/lib/virtual-display.sh
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 export WINEDEBUG=-all WINEPREFIX="$build_dir/wineprefix-registry"
@@ -25,15 +26,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# Xvfb picks a free display number itself and says which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "registry: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_virtual_display "$work" 1024x768x24 || { echo "registry: Xvfb did not start"; exit 1; }
+xvfb=$virtual_display_pid
 "$wine" wineboot -i >/dev/null 2>&1 || true
 # Wine draws every window's frame itself: there is no window manager on the display.
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1

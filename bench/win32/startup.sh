@@ -18,6 +18,7 @@
 set -euo pipefail
 
 cd "$(dirname "$0")/../.."
+. tools/lib/virtual-display.sh
 build_dir="${ZIVRA_BUILD_DIR:-build}"
 win_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-windows}"
 runs=11
@@ -66,15 +67,12 @@ for extra in "${also[@]}"; do
 done
 
 if [ -z "${DISPLAY:-}" ] || [ "${ZIVRA_BENCH_OWN_DISPLAY:-0}" = 1 ]; then
-  exec 3> "$work/displayfd"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n1 "$work/displayfd")"
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
+  start_virtual_display "$work" 1280x1024x24 ||
+    { echo "bench/win32/startup.sh: Xvfb did not start" >&2; exit 1; }
+  pids+=("$virtual_display_pid")
+  start_window_manager "$work" ||
+    { echo "bench/win32/startup.sh: openbox did not start" >&2; exit 1; }
+  pids+=("$window_manager_pid")
 fi
 
 export WINEDEBUG=-all WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="winemenubuilder.exe=d"

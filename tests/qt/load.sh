@@ -5,6 +5,7 @@
 #   load.sh ZIVRA_PROGRAM REPLAY_TOOL [KEYS] [SEED]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tools/lib/virtual-display.sh"
 program=$1 replay=$2
 shift 2
 work=$(mktemp -d)
@@ -15,15 +16,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# Xvfb picks a free display number itself and says which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "load: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")" XDG_CONFIG_HOME="$work" QT_QPA_PLATFORM=xcb
+start_virtual_display "$work" 1024x768x24 || { echo "load: Xvfb did not start"; exit 1; }
+xvfb=$virtual_display_pid
+export XDG_CONFIG_HOME="$work" QT_QPA_PLATFORM=xcb
 # The Swedish locale, whose decimal comma the replay tool shows.
 LC_ALL=sv_SE.UTF-8 LANG=sv_SE.UTF-8 "$program" &
 zivra=$!

@@ -8,6 +8,7 @@
 # Runs the real program on a virtual X display (no window manager) and types with xdotool.
 #   terminated_modal.sh ZIVRA_PROGRAM
 set -uo pipefail
+. "$(dirname "$0")/../../tools/lib/virtual-display.sh"
 program=$1
 scratch=$(mktemp -d)
 xvfb=
@@ -17,13 +18,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-[ -s "$scratch/display" ] || { echo "FAIL: the virtual display did not start"; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
+start_virtual_display "$scratch" 1280x1024x24 ||
+  { echo "FAIL: the virtual display did not start"; exit 1; }
+xvfb=$virtual_display_pid
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 stored=$'[Licenser]\nKLeft=1500\nKTop=900\nTStrl=16\n'
@@ -34,17 +31,36 @@ window_named() {
   timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 }
 
-# Waits up to 10 s for the process to end; sets status to its exit status, or "running".
-wait_for_end() {
-  status=running
+# A box of the program's own above the main window $1 (another window named Zivra), waited for
+# up to 10 s.
+box_above() {
+  local box
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Zivra$' 2>/dev/null | grep -vx "$1" | head -1)
+    [ -n "$box" ] && { echo "$box"; return; }
+    sleep 0.1
+  done
+}
+
+# Waits up to 10 s for process $2 to end and reports case $1: "ok" on exit status 0, otherwise
+# a failure with the program's output (and the process killed if it still runs).
+expect_clean_end() {
+  local what=$1 pid=$2 status=running
   for _ in $(seq 200); do
-    if ! kill -0 "$1" 2>/dev/null; then
-      wait "$1"
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
       status=$?
-      return
+      break
     fi
     sleep 0.05
   done
+  if [ "$status" != 0 ]; then
+    echo "FAIL $what: exit status $status"; cat "$scratch/out"
+    [ "$status" = running ] && kill -KILL "$pid"
+    failures=$((failures + 1))
+    return 1
+  fi
+  echo "ok $what"
 }
 
 # One case: the config folder, the keys that open the window (or "" for none), the name of the
@@ -70,14 +86,7 @@ run_case() {
     kill "-$signal" "$pid"
     sleep 0.3
   done
-  wait_for_end "$pid"
-  if [ "$status" != 0 ]; then
-    echo "FAIL $what: exit status $status"; cat "$scratch/out"
-    [ "$status" = running ] && kill -KILL "$pid"
-    failures=$((failures + 1))
-    return
-  fi
-  echo "ok $what"
+  expect_clean_end "$what" "$pid"
 }
 
 # Checks the saved file: whole, and the position the one stored before.
@@ -112,25 +121,12 @@ for signal in TERM HUP; do
   [ -n "$main" ] && xdotool windowfocus --sync "$main" 2>/dev/null && xdotool key --delay 150 alt+o Return
   about=$(window_named "Om Zivra")
   [ -n "$about" ] && xdotool windowfocus --sync "$about" 2>/dev/null && xdotool key alt+s
-  box=
-  for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Zivra$' 2>/dev/null | grep -vx "$main" | head -1)
-    [ -n "$box" ] && break
-    sleep 0.1
-  done
+  box=$(box_above "$main")
   if [ -z "$main" ] || [ -z "$about" ] || [ -z "$box" ]; then
     echo "FAIL $what: the box did not open"; kill -KILL "$pid"; failures=$((failures + 1))
   else
     kill "-$signal" "$pid"
-    wait_for_end "$pid"
-    if [ "$status" != 0 ]; then
-      echo "FAIL $what: exit status $status"; cat "$scratch/out"
-      [ "$status" = running ] && kill -KILL "$pid"
-      failures=$((failures + 1))
-    else
-      echo "ok $what"
-      check_saved "$what" "$config/VELMO Zivra.conf"
-    fi
+    expect_clean_end "$what" "$pid" && check_saved "$what" "$config/VELMO Zivra.conf"
   fi
 
   # The settings cannot be saved (a file where the folder should be): closing on the signal
@@ -142,24 +138,12 @@ for signal in TERM HUP; do
   pid=$!
   main=$(window_named Zivra)
   kill "-$signal" "$pid"
-  box=
-  for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Zivra$' 2>/dev/null | grep -vx "$main" | head -1)
-    [ -n "$box" ] && break
-    sleep 0.1
-  done
+  box=$(box_above "$main")
   if [ -z "$main" ] || [ -z "$box" ]; then
     echo "FAIL $what: no box"; kill -KILL "$pid"; failures=$((failures + 1))
   else
     kill "-$signal" "$pid"
-    wait_for_end "$pid"
-    if [ "$status" != 0 ]; then
-      echo "FAIL $what: exit status $status"; cat "$scratch/out"
-      [ "$status" = running ] && kill -KILL "$pid"
-      failures=$((failures + 1))
-    else
-      echo "ok $what"
-    fi
+    expect_clean_end "$what" "$pid"
   fi
 done
 

@@ -10,6 +10,7 @@
 # (openbox keeps its minimise button whatever a window asks: it takes no button away for the
 # Motif hints, so only the hints themselves can be checked for that.)
 set -euo pipefail
+. "$(dirname "$0")/../../tools/lib/virtual-display.sh"
 program=$1
 work=$(mktemp -d)
 pids=()
@@ -24,17 +25,9 @@ export XDG_CONFIG_HOME=$work/config
 mkdir "$XDG_CONFIG_HOME"
 settings="$XDG_CONFIG_HOME/VELMO Zivra.conf"
 
-# Xvfb picks a free display number itself and writes it out, so that checks started at the same
-# time never share a display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 3>"$work/display" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "the virtual display did not start"; exit 1; }
-DISPLAY=:$(head -n 1 "$work/display")
-export DISPLAY
+start_virtual_display "$work" 1024x768x24 -noreset ||
+  { echo "the virtual display did not start"; exit 1; }
+pids+=("$virtual_display_pid")
 for _ in $(seq 100); do
   xprop -root >/dev/null 2>&1 && break
   sleep 0.1
@@ -108,16 +101,6 @@ framed_in_corner() {
   fi
 }
 
-# Waits for the window manager to take the display.
-wait_wm() {
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-    sleep 0.1
-  done
-  echo "the window manager did not start"
-  exit 1
-}
-
 # Stored far beyond the bottom right corner: the window is pulled back to W - w, H - h.
 stored_beyond_corner() {
   printf '[Licenser]\nTStrl=16\nVPBer=True\nKLeft=30000\nKTop=30000\n' >"$settings"
@@ -147,10 +130,9 @@ wait "$pid" || fail "the program ended with status $?"
 placed=$(grep -E '^K(Left|Top)=' "$settings")
 
 # 2. Under openbox, which draws a frame and a caption bar of its own.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-openbox=$!
+start_window_manager "$work" || { echo "the window manager did not start"; exit 1; }
+openbox=$window_manager_pid
 pids+=("$openbox")
-wait_wm
 stored_beyond_corner
 mkdir "$work/bin"
 printf '#!/bin/sh\nexec xmessage -geometry 500x400+250+200 -title "System Information" "%s"\n' \
@@ -204,10 +186,9 @@ sed 's/^border.width:.*/border.width: 4/; s/^padding.height:.*/padding.height: 1
 sed 's|<name>Clearlooks</name>|<name>Thick</name>|; s|<strength>[0-9]*<|<strength>0<|
      s|<screen_edge_strength>[0-9]*<|<screen_edge_strength>0<|' /etc/xdg/openbox/rc.xml \
   >"$work/openbox/rc.xml"
-XDG_DATA_HOME=$work/data openbox --sm-disable --config-file "$work/openbox/rc.xml" \
-  >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_wm
+XDG_DATA_HOME=$work/data start_window_manager "$work" --config-file "$work/openbox/rc.xml" ||
+  { echo "the window manager did not start"; exit 1; }
+pids+=("$window_manager_pid")
 stored=$(awk -F= '{print $1 "=" $2 - 5}' <<<"$placed")
 printf '[Licenser]\nTStrl=16\nVPBer=True\n%s\n' "$stored" >"$settings"
 "$program" >"$work/program.log" 2>&1 &

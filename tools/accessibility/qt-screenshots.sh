@@ -8,6 +8,7 @@
 # and ImageMagick's import.
 #   qt-screenshots.sh light|dark OUTPUT_FOLDER [ZIVRA_PROGRAM]
 set -euo pipefail
+. "$(dirname "$0")/../lib/virtual-display.sh"
 scheme=$1
 out=$(mkdir -p "$2" && cd "$2" && pwd)
 program=${3:-$(cd "$(dirname "$0")/../.." && pwd)/build/bin/zivra}
@@ -15,29 +16,21 @@ config="$out/config-$scheme"
 rm -rf "$config"
 mkdir -p "$config"
 
-# The display number of a run before must be gone before Xvfb starts: the background job opens
-# (and empties) the file only after this shell has gone on, which would read the old number.
-rm -f "$out/.display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$out/.display" >/dev/null 2>&1 &
-xvfb=$!
+display_files=$(mktemp -d)
+xvfb=""
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  kill "$xvfb" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$display_files"
 }
 trap cleanup EXIT
-for _ in $(seq 600); do [ -s "$out/.display" ] && break; sleep 0.05; done
-[ -s "$out/.display" ] || { echo "screenshots: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$out/.display")" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-# A window mapped before openbox manages the screen stays without a frame, and may stay unmapped.
-for _ in $(seq 300); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
-  { echo "screenshots: openbox did not start"; exit 1; }
+start_virtual_display "$display_files" 800x600x24 ||
+  { echo "screenshots: Xvfb did not start"; exit 1; }
+xvfb=$virtual_display_pid
+export XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb
+start_window_manager "$display_files" || { echo "screenshots: openbox did not start"; exit 1; }
+pids+=("$window_manager_pid")
 if [ "$scheme" = dark ]; then
   export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true
   cat >"$config/kdeglobals" <<'EOF'

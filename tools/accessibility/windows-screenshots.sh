@@ -6,6 +6,7 @@
 # the output folder.
 #   windows-screenshots.sh light|dark OUTPUT_FOLDER [CROSS_BUILD_FOLDER]
 set -euo pipefail
+. "$(dirname "$0")/../lib/virtual-display.sh"
 scheme=$1
 out=$(mkdir -p "$2" && cd "$2" && pwd)
 build=${3:-$(cd "$(dirname "$0")/../.." && pwd)/build-win}
@@ -13,15 +14,17 @@ wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
 export WINEDEBUG=-all WINEPREFIX="$out/wineprefix-$scheme"
 
-# The display number of a run before must be gone before Xvfb starts: the background job opens
-# (and empties) the file only after this shell has gone on, which would read the old number.
-rm -f "$out/.display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$out/.display" >/dev/null 2>&1 &
-xvfb=$!
-trap '"$wineserver" -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 600); do [ -s "$out/.display" ] && break; sleep 0.05; done
-[ -s "$out/.display" ] || { echo "screenshots: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$out/.display")"
+display_files=$(mktemp -d)
+xvfb=""
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$display_files"
+}
+trap cleanup EXIT
+start_virtual_display "$display_files" 800x600x24 ||
+  { echo "screenshots: Xvfb did not start"; exit 1; }
+xvfb=$virtual_display_pid
 
 "$wine" wineboot -i >/dev/null 2>&1 || true
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1

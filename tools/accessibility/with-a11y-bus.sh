@@ -5,23 +5,18 @@
 # dbus (dbus-run-session) and at-spi2-core.
 #   with-a11y-bus.sh COMMAND [ARGS...]
 set -euo pipefail
+. "$(dirname "$0")/../lib/virtual-display.sh"
 settings=$(mktemp -d)
-# Xvfb picks a free display number itself and says which: no race with checks beside it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$settings/display" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
 cleanup() {
-  kill "$xvfb" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$settings"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$settings/display" ] && break
-  sleep 0.05
-done
-[ -s "$settings/display" ] || { echo "a11y: Xvfb did not start"; exit 1; }
-display=":$(head -n1 "$settings/display")"
+start_virtual_display "$settings" 1024x768x24 || { echo "a11y: Xvfb did not start"; exit 1; }
+xvfb=$virtual_display_pid
 mkdir "$settings/config"
-export DISPLAY="$display" XDG_CONFIG_HOME="$settings/config" QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$settings/config" QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
