@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The virtual display helper that the X checks and benchmarks source: a number left in the file
+# by a run before is not taken for the new display's, an Xvfb that ends or never answers is
+# reported (and the one that never answers is ended) instead of leaving DISPLAY unusable, and
+# openbox is reported only once it manages the screen.
+set -uo pipefail
+. "$(dirname "$0")/../../tools/lib/virtual-display.sh"
+work=$(mktemp -d)
+started=()
+cleanup() {
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failed=0
+fail() {
+  echo "FAIL $*"
+  failed=1
+}
+
+# A run before left its number; no server answers there.
+printf '%s\n' 987 >"$work/.xvfb-display"
+unset DISPLAY
+if start_virtual_display "$work" 640x480x24; then
+  started+=("$virtual_display_pid")
+  [ "$DISPLAY" != :987 ] || fail "the number of the run before was taken"
+  xprop -root >/dev/null 2>&1 || fail "no X server answers on $DISPLAY"
+  if start_window_manager "$work"; then
+    started+=("$window_manager_pid")
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" ||
+      fail "openbox was reported before it managed the screen"
+  else
+    fail "openbox did not start"
+  fi
+else
+  fail "Xvfb did not start"
+fi
+
+# An Xvfb that ends at once: reported without waiting out the deadline.
+virtual_display_xvfb=(false)
+begin=$SECONDS
+if start_virtual_display "$work" 640x480x24 2>"$work/message"; then
+  fail "a server that ended was reported as started"
+fi
+grep -q "Xvfb ended" "$work/message" || fail "the message is '$(cat "$work/message")'"
+[ $((SECONDS - begin)) -lt 10 ] || fail "an ended server was waited for $((SECONDS - begin)) s"
+
+# An Xvfb that never gives a number: reported at the deadline, and ended.
+virtual_display_xvfb=(bash -c 'exec sleep 600')
+virtual_display_seconds=1
+if start_virtual_display "$work" 640x480x24 2>"$work/message"; then
+  fail "a server that never answered was reported as started"
+fi
+silent=$!
+grep -q "no display number in 1 s" "$work/message" || fail "the message is '$(cat "$work/message")'"
+[ -z "$virtual_display_pid" ] || fail "the pid of a server that did not start is left"
+sleep 0.2
+! kill -0 "$silent" 2>/dev/null || { fail "the server that never answered still runs"; kill "$silent"; }
+
+[ "$failed" -eq 0 ] && echo "ok virtual display helper"
+exit "$failed"
