@@ -67,12 +67,9 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ] || [ "${ZIVRA_BENCH_OWN_DISPLAY:-0}" = 1 ]; then
-  start_virtual_display "$work" 1280x1024x24 ||
-    { echo "bench/startup.sh: Xvfb did not start" >&2; exit 1; }
-  pids+=("$virtual_display_pid")
-  start_window_manager "$work" ||
-    { echo "bench/startup.sh: openbox did not start" >&2; exit 1; }
-  pids+=("$window_manager_pid")
+  start_virtual_desktop "$work" 1280x1024x24 ||
+    { echo "bench/startup.sh: the virtual display did not start" >&2; exit 1; }
+  pids+=("${virtual_desktop_pids[@]}")
 fi
 
 # One home for all programs, with a session bus as a desktop has one.

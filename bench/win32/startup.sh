@@ -67,12 +67,9 @@ for extra in "${also[@]}"; do
 done
 
 if [ -z "${DISPLAY:-}" ] || [ "${ZIVRA_BENCH_OWN_DISPLAY:-0}" = 1 ]; then
-  start_virtual_display "$work" 1280x1024x24 ||
-    { echo "bench/win32/startup.sh: Xvfb did not start" >&2; exit 1; }
-  pids+=("$virtual_display_pid")
-  start_window_manager "$work" ||
-    { echo "bench/win32/startup.sh: openbox did not start" >&2; exit 1; }
-  pids+=("$window_manager_pid")
+  start_virtual_desktop "$work" 1280x1024x24 ||
+    { echo "bench/win32/startup.sh: the virtual display did not start" >&2; exit 1; }
+  pids+=("${virtual_desktop_pids[@]}")
 fi
 
 export WINEDEBUG=-all WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="winemenubuilder.exe=d"

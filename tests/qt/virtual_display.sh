@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The virtual display helper that the X checks and benchmarks source: a number left in the file
 # by a run before is not taken for the new display's, an Xvfb that ends or never answers is
-# reported (and the one that never answers is ended) instead of leaving DISPLAY unusable, and
-# openbox is reported only once it manages the screen.
+# reported (and the one that never answers is ended) instead of leaving DISPLAY unusable,
+# openbox is reported only once it manages the screen, and a desktop whose openbox cannot start
+# leaves no display running.
 set -uo pipefail
 . "$(dirname "$0")/../../tools/lib/virtual-display.sh"
 work=$(mktemp -d)
@@ -16,6 +17,14 @@ failed=0
 fail() {
   echo "FAIL $*"
   failed=1
+}
+# Whether process $1 is gone within 5 s.
+ends() {
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # A run before left its number; no server answers there.
@@ -42,7 +51,7 @@ begin=$SECONDS
 if start_virtual_display "$work" 640x480x24 2>"$work/message"; then
   fail "a server that ended was reported as started"
 fi
-grep -q "Xvfb ended" "$work/message" || fail "the message is '$(cat "$work/message")'"
+grep -q "Xvfb did not give its display number: it ended" "$work/message" || fail "the message is '$(cat "$work/message")'"
 [ $((SECONDS - begin)) -lt 10 ] || fail "an ended server was waited for $((SECONDS - begin)) s"
 
 # An Xvfb that never gives a number: reported at the deadline, and ended.
@@ -52,10 +61,22 @@ if start_virtual_display "$work" 640x480x24 2>"$work/message"; then
   fail "a server that never answered was reported as started"
 fi
 silent=$!
-grep -q "no display number in 1 s" "$work/message" || fail "the message is '$(cat "$work/message")'"
+grep -q "Xvfb did not give its display number in 1 s" "$work/message" || fail "the message is '$(cat "$work/message")'"
 [ -z "$virtual_display_pid" ] || fail "the pid of a server that did not start is left"
-sleep 0.2
-! kill -0 "$silent" 2>/dev/null || { fail "the server that never answered still runs"; kill "$silent"; }
+ends "$silent" || { fail "the server that never answered still runs"; kill "$silent"; }
+
+# No openbox to be had: the desktop's display is ended with it.
+openbox() { echo "openbox is missing"; return 1; }
+virtual_display_xvfb=(Xvfb)
+virtual_display_seconds=30
+if start_virtual_desktop "$work" 640x480x24 2>"$work/message"; then
+  fail "a desktop without a window manager was reported as started"
+fi
+unset -f openbox
+grep -q "openbox did not manage the screen: it ended; openbox is missing" "$work/message" ||
+  fail "the message is '$(cat "$work/message")'"
+ends "$virtual_display_pid" ||
+  { fail "the display of a desktop without openbox still runs"; kill "$virtual_display_pid"; }
 
 [ "$failed" -eq 0 ] && echo "ok virtual display helper"
 exit "$failed"

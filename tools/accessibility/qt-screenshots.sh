@@ -17,17 +17,16 @@ rm -rf "$config"
 mkdir -p "$config"
 
 display_files=$(mktemp -d)
-xvfb=""
 pids=()
+# The last started first: the X server goes after the programs on it.
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   rm -rf "$display_files"
 }
 trap cleanup EXIT
 start_virtual_display "$display_files" 800x600x24 ||
   { echo "screenshots: Xvfb did not start"; exit 1; }
-xvfb=$virtual_display_pid
+pids+=("$virtual_display_pid")
 export XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb
 start_window_manager "$display_files" || { echo "screenshots: openbox did not start"; exit 1; }
 pids+=("$window_manager_pid")

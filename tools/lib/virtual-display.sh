@@ -14,14 +14,48 @@
 #   Starts openbox on DISPLAY and waits up to 30 s until it manages the screen: a window
 #   mapped before that stays without a frame, and may stay unmapped. Leaves its pid in
 #   window_manager_pid; its messages go to FOLDER/.openbox.log. Returns 1 as above.
+#
+# start_virtual_desktop FOLDER SIZE
+#   Both: the display, then openbox on it. Leaves both pids in virtual_desktop_pids; if openbox
+#   does not start, the display is ended too.
 
 # Long enough for a machine busy with a parallel test run: 5 s has been too short.
 virtual_display_seconds=30
 
+# Waits until CHECK... succeeds, for at most virtual_display_seconds. If process PID (NAME,
+# writing to LOG) ends first or the time runs out, says that NAME did not GOAL, ends the process
+# and returns 1.
+await_process_ready() {
+  local pid=$1 name=$2 goal=$3 log=$4
+  shift 4
+  local deadline=$((SECONDS + virtual_display_seconds))
+  until "$@"; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "$name did not $goal: it ended; $(tail -n 5 "$log")" >&2
+      return 1
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "$name did not $goal in $virtual_display_seconds s" >&2
+      kill "$pid" 2>/dev/null || true
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+
+# read succeeds once the whole line, with its newline, is there.
+display_number_written() {
+  read -r virtual_display_number <"$1" && [ -n "$virtual_display_number" ]
+}
+
+window_manager_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
 start_virtual_display() {
   local folder=$1 size=$2
   shift 2
-  local number_file="$folder/.xvfb-display" log="$folder/.xvfb.log" fd number=""
+  local number_file="$folder/.xvfb-display" log="$folder/.xvfb.log" fd
   local -a xvfb=("${virtual_display_xvfb[@]:-Xvfb}")
   # The file is emptied here, before Xvfb starts, not by a redirection of the background job:
   # that one runs only after this shell has gone on, and the wait could read the number of a
@@ -30,23 +64,12 @@ start_virtual_display() {
   "${xvfb[@]}" -displayfd "$fd" -screen 0 "$size" -nolisten tcp "$@" >"$log" 2>&1 &
   virtual_display_pid=$!
   exec {fd}>&-
-  local deadline=$((SECONDS + virtual_display_seconds))
-  # read succeeds once the whole line, with its newline, is there.
-  until read -r number <"$number_file" && [ -n "$number" ]; do
-    if ! kill -0 "$virtual_display_pid" 2>/dev/null; then
-      echo "Xvfb ended before it gave a display number: $(tail -n 5 "$log")" >&2
-      virtual_display_pid=""
-      return 1
-    fi
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "Xvfb gave no display number in $virtual_display_seconds s" >&2
-      kill "$virtual_display_pid" 2>/dev/null || true
-      virtual_display_pid=""
-      return 1
-    fi
-    sleep 0.05
-  done
-  export DISPLAY=":$number"
+  if ! await_process_ready "$virtual_display_pid" Xvfb "give its display number" "$log" \
+         display_number_written "$number_file"; then
+    virtual_display_pid=""
+    return 1
+  fi
+  export DISPLAY=":$virtual_display_number"
 }
 
 start_window_manager() {
@@ -55,19 +78,19 @@ start_window_manager() {
   local log="$folder/.openbox.log"
   openbox --sm-disable "$@" >"$log" 2>&1 &
   window_manager_pid=$!
-  local deadline=$((SECONDS + virtual_display_seconds))
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    if ! kill -0 "$window_manager_pid" 2>/dev/null; then
-      echo "openbox ended before it managed the screen: $(tail -n 5 "$log")" >&2
-      window_manager_pid=""
-      return 1
-    fi
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "openbox did not manage the screen in $virtual_display_seconds s" >&2
-      kill "$window_manager_pid" 2>/dev/null || true
-      window_manager_pid=""
-      return 1
-    fi
-    sleep 0.1
-  done
+  if ! await_process_ready "$window_manager_pid" openbox "manage the screen" "$log" \
+         window_manager_running; then
+    window_manager_pid=""
+    return 1
+  fi
+}
+
+start_virtual_desktop() {
+  virtual_desktop_pids=()
+  start_virtual_display "$1" "$2" || return 1
+  if ! start_window_manager "$1"; then
+    kill "$virtual_display_pid" 2>/dev/null || true
+    return 1
+  fi
+  virtual_desktop_pids=("$virtual_display_pid" "$window_manager_pid")
 }
