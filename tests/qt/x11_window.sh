@@ -50,6 +50,15 @@ wait_window() {
   return 1
 }
 
+# Starts the program and waits for its window, or stops the check with the program's output ($1
+# says where, for the message): the pid is left in $pid, the window in $window.
+start_program() {
+  "$program" >"$work/program.log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  window=$(wait_window Zivra) || { echo "no window${1:-}:"; cat "$work/program.log"; exit 1; }
+}
+
 # Prints x, y, width and height of window $1 on the screen.
 geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
@@ -111,10 +120,7 @@ stored_beyond_corner() {
 xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_WORKAREA
 xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA 100,60,924,708
 stored_beyond_corner
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-pids+=("$pid")
-window=$(wait_window Zivra) || { echo "no window:"; cat "$work/program.log"; exit 1; }
+start_program
 sleep 0.3
 read -r x y width height < <(geometry "$window")
 # The layout counts a one-pixel border on each side; with no window manager there is no frame.
@@ -138,10 +144,7 @@ mkdir "$work/bin"
 printf '#!/bin/sh\nexec xmessage -geometry 500x400+250+200 -title "System Information" "%s"\n' \
   "System Information" >"$work/bin/hardinfo"
 chmod +x "$work/bin/hardinfo"
-PATH="$work/bin:$PATH" "$program" >"$work/program.log" 2>&1 &
-pid=$!
-pids+=("$pid")
-window=$(wait_window Zivra) || { echo "no window under openbox:"; cat "$work/program.log"; exit 1; }
+PATH="$work/bin:$PATH" start_program " under openbox"
 sleep 0.5
 # Its sides are one pixel each, as the layout counts them; its caption bar is lower than the
 # one the layout counts.
@@ -191,10 +194,7 @@ XDG_DATA_HOME=$work/data start_window_manager "$work" --config-file "$work/openb
 pids+=("$window_manager_pid")
 stored=$(awk -F= '{print $1 "=" $2 - 5}' <<<"$placed")
 printf '[Licenser]\nTStrl=16\nVPBer=True\n%s\n' "$stored" >"$settings"
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-pids+=("$pid")
-window=$(wait_window Zivra) || { echo "no window under openbox:"; cat "$work/program.log"; exit 1; }
+start_program " under openbox"
 sleep 0.5
 read -r _ right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS |
   sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
@@ -211,10 +211,7 @@ wait "$pid" || fail "the program ended with status $?"
 # 4. Dragged by its caption bar until its frame stands 3 pixels beyond the right edge, while its
 # laid-out outer size is still on the screen: the window stays where the user dropped it, and
 # that place is what is saved (15 twips to the pixel at the virtual display's 96 dots per inch).
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-pids+=("$pid")
-window=$(wait_window Zivra) || { echo "no window under openbox:"; cat "$work/program.log"; exit 1; }
+start_program " under openbox"
 sleep 0.5
 read -r x y width height < <(geometry "$window")
 read -r left right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS |
