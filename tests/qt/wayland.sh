@@ -9,10 +9,13 @@ work=$(mktemp -d)
 pids=()
 # Waits at most $2 seconds for the child process $1 to end (to be gone or a zombie, whose
 # status `wait` then gives at once); fails if it still runs.
+# Read from /proc, which needs no ps (procps is not on every Debian 12).
 ended_within() {
-  local deadline=$((SECONDS + $2))
+  local deadline=$((SECONDS + $2)) stat
   while [ "$SECONDS" -lt "$deadline" ]; do
-    case "$(ps -o stat= -p "$1" 2>/dev/null)" in "" | Z*) return 0 ;; esac
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ] || return 0
     sleep 0.1
   done
   return 1
