@@ -51,8 +51,9 @@ wait_configured() {
   echo "the window was never configured"; exit 1
 }
 
-# Ends the program $1 as a session would, and checks that it closed normally, within 30 s
-# (it takes well under a second): one that never ends is told with where its threads wait.
+# Ends the program $1 (its messages in file $2) as a session would, and checks that it closed
+# normally within 30 s (it takes well under a second): one that never ends is told with where
+# its threads wait, one that fails with its last messages.
 terminate() {
   kill -TERM "$1"
   if ! ended_within "$1" 30; then
@@ -62,7 +63,12 @@ terminate() {
   fi
   local status=0
   wait "$1" || status=$?
-  [ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
+  if [ "$status" -ne 0 ]; then
+    # What it said besides the protocol trace, as an abort's message.
+    echo "exit status $status; its last messages:"
+    grep -v '^\[' "$2" | tail -n 10
+    exit 1
+  fi
 }
 
 # Native Wayland: the stored position survives a session.
@@ -73,7 +79,7 @@ WAYLAND_DISPLAY=zivra-native XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client "$pro
 pid=$!
 pids+=("$pid")
 wait_configured "$work/native.trace"
-terminate "$pid"
+terminate "$pid" "$work/native.trace"
 # The window names its launcher entry, so that the desktop shows it under that name and icon.
 grep -q "set_app_id(\"$app_id\")" "$work/native.trace" ||
   { echo "native Wayland: the window's app id is not $app_id"; exit 1; }
@@ -95,12 +101,12 @@ on_x11() {
   timeout 10 xwininfo -display "$display" -root -tree 2>/dev/null | grep -q '"Zivra": ("zivra"'
 }
 
-WAYLAND_DISPLAY=zivra-x11 XDG_SESSION_TYPE=wayland DISPLAY=$display "$program" 2>/dev/null &
+WAYLAND_DISPLAY=zivra-x11 XDG_SESSION_TYPE=wayland DISPLAY=$display "$program" 2>"$work/x11.log" &
 pid=$!
 pids+=("$pid")
 for _ in $(seq 150); do on_x11 && break; sleep 0.1; done
 on_x11 || { echo "with XWayland the window is not on X11"; exit 1; }
-terminate "$pid"
+terminate "$pid" "$work/x11.log"
 
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=zivra-x11 XDG_SESSION_TYPE=wayland DISPLAY=$display \
   WAYLAND_DEBUG=client "$program" 2>"$work/chosen.trace" &
@@ -108,5 +114,5 @@ pid=$!
 pids+=("$pid")
 wait_configured "$work/chosen.trace"
 if on_x11; then echo "QT_QPA_PLATFORM=wayland was overridden"; exit 1; fi
-terminate "$pid"
+terminate "$pid" "$work/chosen.trace"
 echo "wayland: native keeps the stored position; XWayland preferred unless chosen"
