@@ -19,25 +19,21 @@ wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
 work=$(mktemp -d)
 export WINEDEBUG=-all WINEPREFIX="$work/prefix"
 
-xvfb=""
+. tools/lib/virtual-display.sh
+. tools/lib/processes.sh
+
+virtual_display_pid=""
 cleanup() {
   # The prefix is this check's own: its Wine processes end with it.
   "$wineserver" -k 2>/dev/null || true
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  if [ -n "$virtual_display_pid" ]; then kill "$virtual_display_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
-# Xvfb picks a free display number itself and says which once it takes connections: a number
-# chosen here by the lock files that no server holds yet can be taken by a check started beside
-# this one, and the two would then share a display, which the first to end takes away.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 400); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "installer: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+# A display of this check's own, on a number Xvfb picks itself: a number chosen by the lock
+# files that no server holds yet can be taken by a check started beside this one, and the two
+# would then share a display, which the first to end takes away.
+start_virtual_display "$work" 1024x768x24 || { echo "installer: Xvfb did not start"; exit 1; }
 "$wine" wineboot -i >/dev/null 2>&1 || true
 
 fail() { echo "installer: $*"; exit 1; }
@@ -57,19 +53,6 @@ size=$(stat -c %s "$zipped_exe")
 settle() { "$wine" "$@" >/dev/null 2>&1; timeout 120 "$wineserver" -w; }
 reg_value() {  # hive\key value
   "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v {$1=$2=""; sub(/^ +/, ""); print}'
-}
-# Waits at most $2 seconds for the child process $1 to end (to be gone or a zombie, whose
-# status `wait` then gives at once); fails if it still runs.
-# Read from /proc, which needs no ps (procps is not on every Debian 12).
-ended_within() {
-  local deadline=$((SECONDS + $2)) stat
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-    stat=${stat##*) }
-    [ "${stat%% *}" != Z ] || return 0
-    sleep 0.1
-  done
-  return 1
 }
 unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 # An X server that takes the connection and never answers does not hold the check up.

@@ -7,19 +7,7 @@ set -euo pipefail
 program=$1 app_id=$2
 work=$(mktemp -d)
 pids=()
-# Waits at most $2 seconds for the child process $1 to end (to be gone or a zombie, whose
-# status `wait` then gives at once); fails if it still runs.
-# Read from /proc, which needs no ps (procps is not on every Debian 12).
-ended_within() {
-  local deadline=$((SECONDS + $2)) stat
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-    stat=${stat##*) }
-    [ "${stat%% *}" != Z ] || return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/../../tools/lib/processes.sh"
 # Whatever still runs is ended, the compositors and any program left by a failed step, so that
 # none of them outlives the check and keeps it waiting.
 cleanup() {
