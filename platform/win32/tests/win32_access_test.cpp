@@ -14,16 +14,12 @@
 #include "app/frmZivraDef.h"
 #include "platform/win32/Text.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/tests/Checks.h"
 
 namespace {
 
-int failures = 0;
-
-void check(bool ok, const char* what, const std::string& detail = {}) {
-  if (ok) return;
-  ++failures;
-  std::printf("FAILED: %s %s\n", what, detail.c_str());
-}
+using zivra::win32test::check;
+using zivra::win32test::failures;
 
 constexpr zivra::Control kForm{"frmTest"};
 constexpr zivra::Control kDisplay{"txtShown"};
@@ -67,27 +63,10 @@ constexpr zivra::ControlDef kControls[] = {
      .copyMenu = "&Kopiera"},
 };
 
-class CheckForm : public zivra::FormEvents {
- public:
-  CheckForm(zivra::Win32Platform& p, std::function<void()> body) : p_(p), body_(std::move(body)) {}
-  void Load() override {
-    body_();
-    loaded = true;
-    p_.unload(kForm);
-  }
-  bool loaded = false;
-
- private:
-  zivra::Win32Platform& p_;
-  std::function<void()> body_;
-};
-
 void runForm(zivra::Win32Platform& p, const char* what, std::function<void()> body) {
   const zivra::FormDef def{
       .name = kForm.name, .clientWidth = 3000, .clientHeight = 1500, .controls = kControls};
-  CheckForm events(p, std::move(body));
-  p.run(def, events);
-  check(events.loaded, "the form loaded:", what);
+  zivra::win32test::runForm(p, def, what, std::move(body));
 }
 
 std::wstring clipboardText() {
@@ -479,6 +458,5 @@ int main() {
   contextMenu(platform);
   focusOncePerKey(platform);
   screenReaderNames();
-  std::printf("win32 access: %s\n", failures == 0 ? "all checks passed" : "checks failed");
-  return failures == 0 ? 0 : 1;
+  return zivra::win32test::finish("win32 access");
 }

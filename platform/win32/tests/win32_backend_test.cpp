@@ -2,6 +2,7 @@
 // the settings in the registry and the file test. Run under Wine by tools/windows-check.sh.
 // Prints each failed check and ends with a non-zero status when any failed.
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/tests/Checks.h"
 
 #include <cstdio>
 #include <string>
@@ -12,13 +13,8 @@
 
 namespace {
 
-int failures = 0;
-
-void check(bool ok, const char* what, const std::string& detail = {}) {
-  if (ok) return;
-  ++failures;
-  std::printf("FAILED: %s %s\n", what, detail.c_str());
-}
+using zivra::win32test::check;
+using zivra::win32test::failures;
 
 std::intptr_t keyMessage(unsigned scanCode, bool extended) {
   return static_cast<std::intptr_t>(1 | (scanCode << 16) | (extended ? 1u << 24 : 0u));
@@ -218,6 +214,5 @@ int main() {
   ansiPaths(platform);
   const std::string sep = platform.decimalSeparator();
   check(sep.size() == 1, "decimal separator is one character", sep);
-  std::printf("win32 backend: %s\n", failures == 0 ? "all checks passed" : "checks failed");
-  return failures == 0 ? 0 : 1;
+  return zivra::win32test::finish("win32 backend");
 }

@@ -12,17 +12,13 @@
 #include "platform/ColourCheck.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/tests/Checks.h"
 #include "tests/ColourValues.h"
 
 namespace {
 
-int failures = 0;
-
-void check(bool ok, const char* what, const std::string& detail = {}) {
-  if (ok) return;
-  ++failures;
-  std::printf("FAILED: %s %s\n", what, detail.c_str());
-}
+using zivra::win32test::check;
+using zivra::win32test::failures;
 
 constexpr zivra::Control kForm{"frmTest"};
 constexpr zivra::Control kKey{"cmdKey"};
@@ -31,27 +27,10 @@ constexpr zivra::ControlDef kControls[] = {
     {.kind = zivra::ControlKind::PushButton, .name = "cmdKey", .width = 495, .height = 495}};
 
 // A form whose Load handler runs a check and then closes it.
-class CheckForm : public zivra::FormEvents {
- public:
-  CheckForm(zivra::Win32Platform& p, std::function<void()> body) : p_(p), body_(std::move(body)) {}
-  void Load() override {
-    body_();
-    loaded = true;
-    p_.unload(kForm);
-  }
-  bool loaded = false;
-
- private:
-  zivra::Win32Platform& p_;
-  std::function<void()> body_;
-};
-
 void runForm(zivra::Win32Platform& p, const char* what, std::function<void()> body) {
   const zivra::FormDef def{
       .name = kForm.name, .clientWidth = 1200, .clientHeight = 900, .controls = kControls};
-  CheckForm events(p, std::move(body));
-  p.run(def, events);
-  check(events.loaded, "the form loaded:", what);
+  zivra::win32test::runForm(p, def, what, std::move(body));
 }
 
 // The window system takes RGB values and references to its colour table and refuses every
@@ -444,6 +423,5 @@ int main() {
   messageBoxes(platform);
   colourDialog(platform);
   stripText();
-  std::printf("win32 windows: %s\n", failures == 0 ? "all checks passed" : "checks failed");
-  return failures == 0 ? 0 : 1;
+  return zivra::win32test::finish("win32 windows");
 }
