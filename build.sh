@@ -40,19 +40,7 @@ check_packages+=(xvfb xdotool libxtst6 xclip)
 ship_test_packages=(desktop-file-utils appstream weston xwayland x11-utils dpkg-dev file lintian
                     nsis unzip)
 
-install_missing() {
-  local missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
-}
+. tools/lib/packages.sh
 
 build() {
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
@@ -61,7 +49,7 @@ build() {
 
 case "$mode" in
   run)
-    install_missing
+    install_missing_packages "${packages[@]}"
     # `run` has not installed the test and benchmark libraries.
     build -DZIVRA_TESTS=OFF -DZIVRA_BENCH=OFF
     exec "$build_dir/bin/zivra"
@@ -69,7 +57,7 @@ case "$mode" in
   test)
     packages+=("${test_packages[@]}" "${window_check_packages[@]}" "${check_packages[@]}"
                "${ship_test_packages[@]}" "${fuzz_packages[@]}")
-    install_missing
+    install_missing_packages "${packages[@]}"
     # As in CI, a compiler warning fails the build.
     build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZIVRA_TESTS=ON -DZIVRA_BENCH=ON
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300

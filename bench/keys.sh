@@ -13,6 +13,7 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 . tools/lib/virtual-display.sh
+. tools/lib/packages.sh
 build_dir="${ZIVRA_BUILD_DIR:-build}"
 runs=3
 keys=10000
@@ -25,17 +26,7 @@ while [ $# -gt 0 ]; do
 done
 
 bench_packages=(xvfb openbox x11-utils libxtst-dev)
-missing=()
-for p in "${bench_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
-fi
+install_missing_packages "${bench_packages[@]}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target zivra_key_latency >/dev/null
 

@@ -19,6 +19,7 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 . tools/lib/virtual-display.sh
+. tools/lib/packages.sh
 build_dir="${ZIVRA_BUILD_DIR:-build}"
 runs=11
 only=""
@@ -40,17 +41,7 @@ done
 
 bench_packages=(xvfb openbox x11-utils dbus dbus-x11 libxdamage-dev libxres-dev python3
                 x11-apps galculator gnome-calculator kcalc speedcrunch qalculate-gtk)
-missing=()
-for p in "${bench_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
-fi
+install_missing_packages "${bench_packages[@]}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target zivra minimal_qt bare_xlib zivra-firstpaint >/dev/null
 # A program just linked has its pages dirty in the page cache until they are written out, and
