@@ -10,6 +10,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$1" "$scratch/test"
 chmod 755 "$scratch" "$scratch/test"
+. "$(dirname "$0")/sanitizer_files.sh"
+share_sanitizer_files "$scratch"
 cd "$scratch"
 exec setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$scratch" TMPDIR=/tmp \
   "$scratch/test"

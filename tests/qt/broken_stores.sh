@@ -16,6 +16,8 @@ fi
 program=$(readlink -f "$1")
 scratch=$(mktemp -d)
 chmod 755 "$scratch"
+. "$(dirname "$0")/sanitizer_files.sh"
+share_sanitizer_files "$scratch"
 trap 'umount "$scratch/the disk full" 2>/dev/null; rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=offscreen
 failures=0
