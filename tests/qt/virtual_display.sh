@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The virtual display helper that the X checks and benchmarks source: a number left in the file
 # by a run before is not taken for the new display's, an Xvfb that ends or never answers is
-# reported (and the one that never answers is ended) instead of leaving DISPLAY unusable,
-# openbox is reported only once it manages the screen, and a desktop whose openbox cannot start
-# leaves no display running.
+# reported (and the one that never answers is ended) instead of leaving DISPLAY unusable, the
+# server does not reset when its last client leaves, openbox is reported only once it manages
+# the screen, and a desktop whose openbox cannot start leaves no display running.
 set -uo pipefail
 . "$(dirname "$0")/../../tools/lib/virtual-display.sh"
 work=$(mktemp -d)
@@ -34,6 +34,11 @@ if start_virtual_display "$work" 640x480x24; then
   started+=("$virtual_display_pid")
   [ "$DISPLAY" != :987 ] || fail "the number of the run before was taken"
   xprop -root >/dev/null 2>&1 || fail "no X server answers on $DISPLAY"
+  # The server does not reset when its last client leaves: a reset would drop a client that
+  # connects meanwhile, and it clears the root window's properties, which shows it here.
+  xprop -root -f ZIVRA_MARK 8s -set ZIVRA_MARK kept
+  sleep 0.3
+  xprop -root ZIVRA_MARK | grep -q '"kept"' || fail "the server reset after its last client left"
   if start_window_manager "$work"; then
     started+=("$window_manager_pid")
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" ||

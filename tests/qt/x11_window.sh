@@ -25,7 +25,7 @@ export XDG_CONFIG_HOME=$work/config
 mkdir "$XDG_CONFIG_HOME"
 settings="$XDG_CONFIG_HOME/VELMO Zivra.conf"
 
-start_virtual_display "$work" 1024x768x24 -noreset ||
+start_virtual_display "$work" 1024x768x24 ||
   { echo "the virtual display did not start"; exit 1; }
 pids+=("$virtual_display_pid")
 for _ in $(seq 100); do

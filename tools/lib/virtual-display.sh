@@ -4,7 +4,10 @@
 # start_virtual_display FOLDER SIZE [XVFB_OPTION...]
 #   Starts Xvfb with a screen of SIZE (as 1024x768x24) on a display number it picks itself, so
 #   that scripts started at the same time never share one, and waits up to 30 s for it to say
-#   which. Then exports DISPLAY and leaves Xvfb's pid in virtual_display_pid for the caller's
+#   which. The server never resets: by default Xvfb resets when its last client leaves, and
+#   drops a client that connects during the reset, so that a program started just after a
+#   check such as `xprop -root` ended found its connection closed before the server's reply
+#   (openbox: "Failed to open the display"; seen in about 1 of 30 starts with 20 at once). Then exports DISPLAY and leaves Xvfb's pid in virtual_display_pid for the caller's
 #   cleanup. The number and Xvfb's messages go to FOLDER/.xvfb-display and FOLDER/.xvfb.log.
 #   Xvfb runs as "${virtual_display_xvfb[@]}" (Xvfb unless set), so that a caller can start
 #   it in a chroot. If it gives no number in time it is ended, the reason is written to
@@ -61,7 +64,7 @@ start_virtual_display() {
   # that one runs only after this shell has gone on, and the wait could read the number of a
   # run before.
   exec {fd}>"$number_file"
-  "${xvfb[@]}" -displayfd "$fd" -screen 0 "$size" -nolisten tcp "$@" >"$log" 2>&1 &
+  "${xvfb[@]}" -displayfd "$fd" -screen 0 "$size" -nolisten tcp -noreset "$@" >"$log" 2>&1 &
   virtual_display_pid=$!
   exec {fd}>&-
   if ! await_process_ready "$virtual_display_pid" Xvfb "give its display number" "$log" \
