@@ -21,9 +21,8 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tid
 # llvm-symbolizer, by which a finding's stack trace names its functions and lines (clang only
 # recommends it).
 fuzz_packages=(clang libclang-rt-14-dev llvm)
-# The Windows backend's checks on real windows run on a virtual display; xvfb-run needs xauth,
-# which xvfb only recommends.
-window_check_packages=(xvfb xauth)
+# The Windows backend's checks on real windows run on a virtual display.
+window_check_packages=(xvfb)
 # The program's own windows on X11, under a window manager.
 window_check_packages+=(openbox x11-utils xdotool)
 # Tools that the test command's checks call.

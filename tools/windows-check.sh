@@ -58,19 +58,33 @@ if ! env -u DISPLAY "$wine" "$build_dir/bin/win32_backend_test.exe" 2>/dev/null 
 fi
 # The checks on real windows need a display: a virtual one of their own, and a Wine session
 # started on it, not the one that the checks above had without a display.
-"$(dirname "$(readlink -f "$wine")")/wineserver" -w 2>/dev/null || true
-if ! command -v xvfb-run >/dev/null; then
-  echo "windows: xvfb-run is missing (apt-get install xvfb); the window checks did not run"
+wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
+"$wineserver" -w 2>/dev/null || true
+. tools/lib/virtual-display.sh
+# Runs a Windows check program on a virtual display of its own, which ends with the program's
+# Wine session. The helper's display number is one that no other server holds, also when other
+# checks start theirs at the same time.
+on_virtual_display() (
+  folder=$(mktemp -d)
+  trap 'kill "$virtual_display_pid" 2>/dev/null; rm -rf "$folder"' EXIT
+  start_virtual_display "$folder" 1024x768x24 || exit 1
+  "$wine" "$1" 2>/dev/null | tr -d '\r'
+  status=${PIPESTATUS[0]}
+  "$wineserver" -w 2>/dev/null || true
+  exit "$status"
+)
+if ! command -v Xvfb >/dev/null; then
+  echo "windows: Xvfb is missing (apt-get install xvfb); the window checks did not run"
   failed=$((failed + 1))
-elif ! xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    "$wine" "$build_dir/bin/win32_window_test.exe" 2>/dev/null | tr -d '\r'; then
-  echo "windows: the window checks failed"
-  failed=$((failed + 1))
-fi
-# Copying and screen readers, on a virtual display as well.
-if command -v xvfb-run >/dev/null && ! xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    "$wine" "$build_dir/bin/win32_access_test.exe" 2>/dev/null | tr -d '\r'; then
-  echo "windows: the access checks failed"
-  failed=$((failed + 1))
+else
+  if ! on_virtual_display "$build_dir/bin/win32_window_test.exe"; then
+    echo "windows: the window checks failed"
+    failed=$((failed + 1))
+  fi
+  # Copying and screen readers, on a virtual display as well.
+  if ! on_virtual_display "$build_dir/bin/win32_access_test.exe"; then
+    echo "windows: the access checks failed"
+    failed=$((failed + 1))
+  fi
 fi
 [ "$failed" -eq 0 ]

@@ -16,30 +16,21 @@ cmake --build "$build_dir" --parallel >/dev/null
 exe="$build_dir/bin/zivra.exe"
 probe="$build_dir/bin/zivra-probe.exe"
 
-# A display number that no other X server holds.
-display=""
-for n in $(seq 91 120); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "gui: no free display number"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# A virtual display of this check's own, on a number that no other X server holds.
+. tools/lib/virtual-display.sh
+display_files=$(mktemp -d)
+xvfb=""
 zivra=""
 cleanup() {
   if [ -n "$zivra" ]; then kill "$zivra" 2>/dev/null || true; fi
   # The prefix is this check's own: its Wine services end with it.
   "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$display_files"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
-done
+start_virtual_display "$display_files" 1024x768x24 || { echo "gui: Xvfb did not start"; exit 1; }
+xvfb=$virtual_display_pid
 
 # Wine draws every window's frame itself: there is no window manager on the display.
 "$wine" wineboot -i >/dev/null 2>&1 || true

@@ -39,10 +39,11 @@ fail() {
   failed=1
 }
 
-# Waits for a shown window whose name is $1 and prints its id.
+# Waits for a shown window whose name is $1 and prints its id: up to 30 s, long enough for a
+# machine busy with a parallel test run.
 wait_window() {
   local id=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\": (" 'index($0, name) {print $1; exit}')
     [ -n "$id" ] && xwininfo -id "$id" | grep -q "IsViewable" && { echo "$id"; return 0; }
     sleep 0.1
@@ -50,13 +51,30 @@ wait_window() {
   return 1
 }
 
-# Starts the program and waits for its window, or stops the check with the program's output ($1
-# says where, for the message): the pid is left in $pid, the window in $window.
+# Stops the check when a window did not show ($1 says which): with what is known of the
+# program, its windows and the window manager, since such a failure has been seen only on a
+# loaded machine.
+no_window() {
+  echo "$1 did not show (step $step):"
+  if kill -0 "$pid" 2>/dev/null; then echo "the program still runs"; else echo "the program has ended"; fi
+  echo "its output:"
+  cat "$work/program.log"
+  echo "windows named Zivra or Om:"
+  xwininfo -root -tree 2>&1 | grep -E '"(Zivra|Om Zivra)"' || true
+  if [ -s "$work/.openbox.log" ]; then
+    echo "openbox said:"
+    tail -n 20 "$work/.openbox.log"
+  fi
+  exit 1
+}
+
+# Starts the program and waits for its window, or stops the check: the pid is left in $pid, the
+# window in $window.
 start_program() {
   "$program" >"$work/program.log" 2>&1 &
   pid=$!
   pids+=("$pid")
-  window=$(wait_window Zivra) || { echo "no window${1:-}:"; cat "$work/program.log"; exit 1; }
+  window=$(wait_window Zivra) || no_window "the main window"
 }
 
 # Prints x, y, width and height of window $1 on the screen.
@@ -115,6 +133,7 @@ stored_beyond_corner() {
   printf '[Licenser]\nTStrl=16\nVPBer=True\nKLeft=30000\nKTop=30000\n' >"$settings"
 }
 
+step=1
 # 1. No window manager, and a panel along the left and the top edges: the work area starts at
 # 100, 60.
 xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_WORKAREA
@@ -135,6 +154,7 @@ wait "$pid" || fail "the program ended with status $?"
 # Left and Top as the placement set them, W - w and H - h, as "KLeft=..." and "KTop=..." lines.
 placed=$(grep -E '^K(Left|Top)=' "$settings")
 
+step=2
 # 2. Under openbox, which draws a frame and a caption bar of its own.
 start_window_manager "$work" || { echo "the window manager did not start"; exit 1; }
 openbox=$window_manager_pid
@@ -144,7 +164,7 @@ mkdir "$work/bin"
 printf '#!/bin/sh\nexec xmessage -geometry 500x400+250+200 -title "System Information" "%s"\n' \
   "System Information" >"$work/bin/hardinfo"
 chmod +x "$work/bin/hardinfo"
-PATH="$work/bin:$PATH" start_program " under openbox"
+PATH="$work/bin:$PATH" start_program
 sleep 0.5
 # Its sides are one pixel each, as the layout counts them; its caption bar is lower than the
 # one the layout counts.
@@ -156,7 +176,7 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt+o
 sleep 0.3
 xdotool key Return
-about=$(wait_window "Om Zivra") || { echo "the About box did not open"; exit 1; }
+about=$(wait_window "Om Zivra") || no_window "the About box"
 sleep 0.3
 close_box_only "$about" "the About box"
 wm_actions "$about" "the About box"
@@ -165,7 +185,7 @@ wm_actions "$about" "the About box"
 # no owner that would keep it above other programs' windows. The viewer here is a message
 # window where the box stands, found on PATH by the name of a viewer that the program knows.
 xdotool key --clearmodifiers alt+s
-viewer=$(wait_window "System Information") || { echo "System Information did not start"; exit 1; }
+viewer=$(wait_window "System Information") || no_window "System Information"
 sleep 0.3
 stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
 above=$(awk -v about="$about" -v viewer="$viewer" '{
@@ -178,6 +198,7 @@ wait "$pid" || fail "the program ended with status $?"
 kill "$openbox"
 wait "$openbox" 2>/dev/null || true
 
+step=3
 # 3. Under openbox with a frame of four-pixel sides and a caption bar taller than the layout
 # counts: the window is shifted back so that the whole frame is on the screen, touching both
 # edges, while Left and Top stay as stored. They are stored a third of a pixel short of the
@@ -194,7 +215,7 @@ XDG_DATA_HOME=$work/data start_window_manager "$work" --config-file "$work/openb
 pids+=("$window_manager_pid")
 stored=$(awk -F= '{print $1 "=" $2 - 5}' <<<"$placed")
 printf '[Licenser]\nTStrl=16\nVPBer=True\n%s\n' "$stored" >"$settings"
-start_program " under openbox"
+start_program
 sleep 0.5
 read -r _ right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS |
   sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
@@ -208,10 +229,11 @@ wait "$pid" || fail "the program ended with status $?"
   fail "under a thick frame Left and Top were saved as $(grep -E '^K(Left|Top)=' "$settings" |
     paste -sd ' '), not as stored: $(paste -sd ' ' <<<"$stored")"
 
+step=4
 # 4. Dragged by its caption bar until its frame stands 3 pixels beyond the right edge, while its
 # laid-out outer size is still on the screen: the window stays where the user dropped it, and
 # that place is what is saved (15 twips to the pixel at the virtual display's 96 dots per inch).
-start_program " under openbox"
+start_program
 sleep 0.5
 read -r x y width height < <(geometry "$window")
 read -r left right top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS |
