@@ -7,7 +7,9 @@
 # and the entry. The user's settings stay after a plain uninstall and go with /RemoveSettings.
 #
 #   ZIVRA_WIN_PACKAGE_DIR   the release cross build that tools/windows-package.sh makes
-set -euo pipefail
+set -eEuo pipefail
+# A command that ends the check through set -e says so, rather than leaving a silent failure.
+trap 'echo "installer: stopped at line $LINENO by: $BASH_COMMAND (status $?)"' ERR
 cd "$(dirname "$0")/.."
 export ZIVRA_WIN_PACKAGE_DIR="${ZIVRA_WIN_PACKAGE_DIR:-$PWD/build-win-release}"
 bash tools/windows-package.sh >/dev/null
@@ -51,10 +53,13 @@ size=$(stat -c %s "$zipped_exe")
 # Runs a Wine command and waits until every process it started in the prefix has ended
 # (an NSIS uninstaller hands over to a copy of itself and returns at once).
 settle() { "$wine" "$@" >/dev/null 2>&1; timeout 120 "$wineserver" -w; }
+# Both print nothing for a value or a path they cannot read: the comparison that follows says
+# what is missing, where a failed `wine reg query` would otherwise end the check silently.
 reg_value() {  # hive\key value
-  "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v v="$2" '$1 == v {$1=$2=""; sub(/^ +/, ""); print}'
+  { "$wine" reg query "$1" /v "$2" 2>/dev/null || true; } | tr -d '\r' |
+    awk -v v="$2" '$1 == v {$1=$2=""; sub(/^ +/, ""); print}'
 }
-unix_path() { "$wine" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+unix_path() { { "$wine" winepath -u "$1" 2>/dev/null || true; } | tr -d '\r'; }
 # An X server that takes the connection and never answers does not hold the check up.
 on_screen() { timeout 10 xwininfo -root -tree 2>/dev/null | grep -q '"Zivra"'; }
 settings='HKCU\Software\VELMO Zivra\Licenser'
