@@ -59,6 +59,10 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   zivra::QtArguments args(argc, argv, [](const char* name) { return std::getenv(name); });
+  // The menus stay in the window, whose layout counts their bar. Asked for a desktop's global
+  // menu bar instead, each QMenuBar would first wait on the session bus, and a session bus
+  // that is slow or stalled would hold the window back as long (without an answer, for good).
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   qInstallMessageHandler(startupMessages);
   QApplication app(args.argc(), args.argv());
   qInstallMessageHandler(nullptr);
