@@ -9,15 +9,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$1 replay=$2
 shift 2
 work=$(mktemp -d)
-zivra="" xvfb=""
+zivra="" xvfb="" bus=""
 cleanup() {
   [ -n "$zivra" ] && kill "$zivra" 2>/dev/null || true
+  [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 start_virtual_display "$work" 1024x768x24 || { echo "load: Xvfb did not start"; exit 1; }
 xvfb=$virtual_display_pid
+start_session_bus "$work" || { echo "load: the session bus did not start"; exit 1; }
+bus=$session_bus_pid
 export XDG_CONFIG_HOME="$work" QT_QPA_PLATFORM=xcb
 # The Swedish locale, whose decimal comma the replay tool shows.
 LC_ALL=sv_SE.UTF-8 LANG=sv_SE.UTF-8 "$program" &

@@ -12,7 +12,9 @@ set -uo pipefail
 program=$1
 scratch=$(mktemp -d)
 xvfb=
+bus=
 cleanup() {
+  [ -n "$bus" ] && kill "$bus" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$scratch"
 }
@@ -21,6 +23,8 @@ trap cleanup EXIT
 start_virtual_display "$scratch" 1280x1024x24 ||
   { echo "FAIL: the virtual display did not start"; exit 1; }
 xvfb=$virtual_display_pid
+start_session_bus "$scratch" || { echo "FAIL: the session bus did not start"; exit 1; }
+bus=$session_bus_pid
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 stored=$'[Licenser]\nKLeft=1500\nKTop=900\nTStrl=16\n'

@@ -3,7 +3,8 @@
 # by a run before is not taken for the new display's, an Xvfb that ends or never answers is
 # reported (and the one that never answers is ended) instead of leaving DISPLAY unusable, the
 # server does not reset when its last client leaves, openbox is reported only once it manages
-# the screen, and a desktop whose openbox cannot start leaves no display running.
+# the screen, a desktop whose openbox cannot start leaves no display running, and a session bus
+# of the script's own answers.
 set -uo pipefail
 . "$(dirname "$0")/../../tools/lib/virtual-display.sh"
 work=$(mktemp -d)
@@ -48,6 +49,17 @@ if start_virtual_display "$work" 640x480x24; then
   fi
 else
   fail "Xvfb did not start"
+fi
+
+# A session bus of the script's own, which answers at the address exported.
+unset DBUS_SESSION_BUS_ADDRESS
+if start_session_bus "$work"; then
+  started+=("$session_bus_pid")
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetId >/dev/null 2>&1 ||
+    fail "no session bus answers at '${DBUS_SESSION_BUS_ADDRESS:-}'"
+else
+  fail "the session bus did not start"
 fi
 
 # An Xvfb that ends at once: reported without waiting out the deadline.

@@ -28,6 +28,8 @@ settings="$XDG_CONFIG_HOME/VELMO Zivra.conf"
 start_virtual_display "$work" 1024x768x24 ||
   { echo "the virtual display did not start"; exit 1; }
 pids+=("$virtual_display_pid")
+start_session_bus "$work" || { echo "the session bus did not start"; exit 1; }
+pids+=("$session_bus_pid")
 for _ in $(seq 100); do
   xprop -root >/dev/null 2>&1 && break
   sleep 0.1

@@ -18,6 +18,13 @@
 #   mapped before that stays without a frame, and may stay unmapped. Leaves its pid in
 #   window_manager_pid; its messages go to FOLDER/.openbox.log. Returns 1 as above.
 #
+# start_session_bus FOLDER
+#   Starts a session bus of the caller's own, as a desktop session has, and exports its
+#   address in DBUS_SESSION_BUS_ADDRESS; leaves its pid in session_bus_pid. Without one, each
+#   Qt program on a display with no bus launches one through that display (dbus-launch
+#   --autolaunch), and waits at start-up while it does: on a machine busy with a parallel test
+#   run, longer than a check waits for a window. Returns 1 as above.
+#
 # start_virtual_desktop FOLDER SIZE
 #   Both: the display, then openbox on it. Leaves both pids in virtual_desktop_pids; if openbox
 #   does not start, the display is ended too.
@@ -86,6 +93,25 @@ start_window_manager() {
     window_manager_pid=""
     return 1
   fi
+}
+
+session_bus_address_written() {
+  read -r DBUS_SESSION_BUS_ADDRESS <"$1" && [ -n "$DBUS_SESSION_BUS_ADDRESS" ]
+}
+
+start_session_bus() {
+  local folder=$1 address_file="$1/.session-bus" log="$1/.session-bus.log" fd
+  exec {fd}>"$address_file"
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$folder/.session-bus-socket" \
+    --print-address="$fd" >"$log" 2>&1 &
+  session_bus_pid=$!
+  exec {fd}>&-
+  if ! await_process_ready "$session_bus_pid" "the session bus" "give its address" "$log" \
+         session_bus_address_written "$address_file"; then
+    session_bus_pid=""
+    return 1
+  fi
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 start_virtual_desktop() {
