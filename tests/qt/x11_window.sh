@@ -58,7 +58,17 @@ wait_window() {
 # loaded machine.
 no_window() {
   echo "$1 did not show (step $step):"
-  if kill -0 "$pid" 2>/dev/null; then echo "the program still runs"; else echo "the program has ended"; fi
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "the program still runs; its threads wait in:"
+    if command -v gdb >/dev/null; then
+      timeout 30 gdb -p "$pid" -batch -ex "thread apply all bt 20" 2>/dev/null |
+        grep -E '^(Thread|#)' | grep -v ' in ?? ()' || true
+    else
+      for task in /proc/"$pid"/task/*; do echo "  $(cat "$task/comm"): $(cat "$task/wchan")"; done
+    fi
+  else
+    echo "the program has ended"
+  fi
   echo "its output:"
   cat "$work/program.log"
   echo "windows named Zivra or Om:"
