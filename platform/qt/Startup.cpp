@@ -20,6 +20,11 @@ bool named(const EnvLookup& env, const char* name, std::string_view expected) {
   return value && expected == value;
 }
 
+// Whether Qt runs on a Wayland compositor: natively, not through XWayland.
+bool onWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 std::string preferredQtPlatform(const EnvLookup& env, const std::vector<std::string>& args) {
@@ -52,11 +57,11 @@ void nameDesktopEntry() {
 }
 
 bool windowSystemReportsPositions() {
-  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return !onWayland();
 }
 
 bool mustSkipToolkitTeardown() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return onWayland();
 }
 
 }  // namespace zivra
