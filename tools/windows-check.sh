@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+. tools/lib/wine.sh
 export WINEDEBUG=-all WINEPREFIX="${WINEPREFIX:-$build_dir/wineprefix}"
 
 # A warning fails the check, as it does for the Linux build.
@@ -58,7 +58,6 @@ if ! env -u DISPLAY "$wine" "$build_dir/bin/win32_backend_test.exe" 2>/dev/null 
 fi
 # The checks on real windows need a display: a virtual one of their own, and a Wine session
 # started on it, not the one that the checks above had without a display.
-wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
 "$wineserver" -w 2>/dev/null || true
 . tools/lib/virtual-display.sh
 # Runs a Windows check program on a virtual display of its own, which ends with the program's

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+. tools/lib/wine.sh
 export WINEDEBUG=-all WINEPREFIX="$build_dir/wineprefix-gui"
 
 cmake --preset windows -B "$build_dir" >/dev/null
@@ -24,7 +24,7 @@ zivra=""
 cleanup() {
   if [ -n "$zivra" ]; then kill "$zivra" 2>/dev/null || true; fi
   # The prefix is this check's own: its Wine services end with it.
-  "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
+  "$wineserver" -k 2>/dev/null || true
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   rm -rf "$display_files"
 }
@@ -33,8 +33,7 @@ start_virtual_display "$display_files" 1024x768x24 || { echo "gui: Xvfb did not 
 xvfb=$virtual_display_pid
 
 # Wine draws every window's frame itself: there is no window manager on the display.
-"$wine" wineboot -i >/dev/null 2>&1 || true
-"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+prepare_wine_prefix --unmanaged
 # A first start: no stored settings.
 "$wine" reg delete 'HKCU\Software\VELMO Zivra' /f >/dev/null 2>&1 || true
 
@@ -44,6 +43,13 @@ fail() {
   failed=$((failed + 1))
 }
 windows() { "$wine" "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+# The settings saved, as "name=value" texts on one line, sorted by name.
+saved_settings() {
+  "$wine" reg query 'HKCU\Software\VELMO Zivra\Licenser' 2>/dev/null | tr -d '\r' |
+    awk '$2 == "REG_SZ" {print $1 "=" $3}' | sort | paste -sd ' '
+}
+# What a save of the defaults at 0, 0 leaves.
+defaults_saved="KBkg=-2147483647 KLeft=0 KOBkg=-2147483633 KSBkg=-2147483633 KTop=0 TStrl=16 VPBer=False"
 # The texts of the two displays: the right-aligned main display comes first in its frame.
 displays() { windows | awk '$1 == 2 && $2 == "Static"' | sed 's/.*"\(.*\)"$/\1/'; }
 expect() {
@@ -100,9 +106,8 @@ if command -v import >/dev/null; then import -window root "$build_dir/windows-gu
 xdotool key Escape
 wait_for '! kill -0 "$zivra" 2>/dev/null' || fail "Esc did not close the window"
 zivra=""
-stored=$("$wine" reg query 'HKCU\Software\VELMO Zivra\Licenser' 2>/dev/null | tr -d '\r' |
-  awk '$2 == "REG_SZ" {print $1 "=" $3}' | sort | paste -sd ' ')
-[ "$stored" == "KBkg=-2147483647 KLeft=0 KOBkg=-2147483633 KSBkg=-2147483633 KTop=0 TStrl=16 VPBer=False" ] ||
+stored=$(saved_settings)
+[ "$stored" == "$defaults_saved" ] ||
   fail "settings saved at exit: '$stored'"
 
 # Values of types and sizes that the calculator never writes, as another tool or a hand in
@@ -139,9 +144,8 @@ else
   xdotool key Escape
   wait_for '! kill -0 "$zivra" 2>/dev/null' || fail "odd values: Esc did not close the window"
   zivra=""
-  stored=$("$wine" reg query 'HKCU\Software\VELMO Zivra\Licenser' 2>/dev/null | tr -d '\r' |
-    awk '$2 == "REG_SZ" {print $1 "=" $3}' | sort | paste -sd ' ')
-  [ "$stored" == "KBkg=-2147483647 KLeft=0 KOBkg=-2147483633 KSBkg=-2147483633 KTop=0 TStrl=16 VPBer=False" ] ||
+  stored=$(saved_settings)
+  [ "$stored" == "$defaults_saved" ] ||
     fail "odd values: settings saved at exit: '$stored'"
 fi
 

@@ -15,9 +15,7 @@ export ZIVRA_WIN_PACKAGE_DIR="${ZIVRA_WIN_PACKAGE_DIR:-$PWD/build-win-release}"
 bash tools/windows-package.sh >/dev/null
 version=$(sed -n 's/^project(Zivra VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 installer="$ZIVRA_WIN_PACKAGE_DIR/packages/zivra-$version-win64.exe"
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
-[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
+. tools/lib/wine.sh
 work=$(mktemp -d)
 export WINEDEBUG=-all WINEPREFIX="$work/prefix"
 
@@ -36,7 +34,7 @@ trap cleanup EXIT
 # files that no server holds yet can be taken by a check started beside this one, and the two
 # would then share a display, which the first to end takes away.
 start_virtual_display "$work" 1024x768x24 || { echo "installer: Xvfb did not start"; exit 1; }
-"$wine" wineboot -i >/dev/null 2>&1 || true
+prepare_wine_prefix
 
 fail() { echo "installer: $*"; exit 1; }
 

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/lib/virtual-display.sh
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+. tools/lib/wine.sh
 export WINEDEBUG=-all WINEPREFIX="$build_dir/wineprefix-registry"
 exe="$build_dir/bin/zivra.exe"
 probe="$build_dir/bin/zivra-probe.exe"
@@ -21,16 +21,15 @@ work=$(mktemp -d)
 xvfb="" zivra=""
 cleanup() {
   if [ -n "$zivra" ]; then kill "$zivra" 2>/dev/null || true; fi
-  "$(dirname "$(readlink -f "$wine")")/wineserver" -k 2>/dev/null || true
+  "$wineserver" -k 2>/dev/null || true
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 start_virtual_display "$work" 1024x768x24 || { echo "registry: Xvfb did not start"; exit 1; }
 xvfb=$virtual_display_pid
-"$wine" wineboot -i >/dev/null 2>&1 || true
 # Wine draws every window's frame itself: there is no window manager on the display.
-"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+prepare_wine_prefix --unmanaged
 
 key='HKCU\Software\VELMO Zivra\Licenser'
 failed=0

@@ -39,9 +39,7 @@ cmake --build "$build_dir" --target zivra-firstpaint >/dev/null
 cmake --preset windows -B "$win_dir" >/dev/null
 cmake --build "$win_dir" --target zivra minimal_win32 >/dev/null
 meter="$PWD/$build_dir/bin/zivra-firstpaint"
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
-[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
+. tools/lib/wine.sh
 
 work=$(mktemp -d)
 pids=()
@@ -73,7 +71,7 @@ if [ -z "${DISPLAY:-}" ] || [ "${ZIVRA_BENCH_OWN_DISPLAY:-0}" = 1 ]; then
 fi
 
 export WINEDEBUG=-all WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="winemenubuilder.exe=d"
-"$wine" wineboot -i >/dev/null 2>&1 || true
+prepare_wine_prefix
 "$wineserver" -w
 # The server and the desktop (explorer.exe) stay up between runs, as in a Windows session: a
 # command prompt waiting for input keeps them. Without it the desktop would end after each

@@ -10,8 +10,7 @@ set -euo pipefail
 scheme=$1
 out=$(mkdir -p "$2" && cd "$2" && pwd)
 build=${3:-$(cd "$(dirname "$0")/../.." && pwd)/build-win}
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
+. "$(dirname "$0")/../lib/wine.sh"
 export WINEDEBUG=-all WINEPREFIX="$out/wineprefix-$scheme"
 
 display_files=$(mktemp -d)
@@ -26,8 +25,7 @@ start_virtual_display "$display_files" 800x600x24 ||
   { echo "screenshots: Xvfb did not start"; exit 1; }
 xvfb=$virtual_display_pid
 
-"$wine" wineboot -i >/dev/null 2>&1 || true
-"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+prepare_wine_prefix --unmanaged
 # Wine's own visual theme would paint over the colour scheme.
 "$wine" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive \
   /t REG_SZ /d 0 /f >/dev/null 2>&1

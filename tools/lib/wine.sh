@@ -1,0 +1,21 @@
+# Wine for the Windows checks and benchmarks. Sourced:
+#   . tools/lib/wine.sh
+#
+# Sets wine (wine64 or wine on PATH, else Debian's /usr/lib/wine/wine64, which is not on PATH)
+# and wineserver: the one beside the real wine binary, else the one on PATH. A wineserver
+# looked for beside a symlink to wine would not be found, and the `wineserver -k` that ends a
+# check's Wine processes would then fail unseen.
+#
+# prepare_wine_prefix [--unmanaged]
+#   Sets up WINEPREFIX (wineboot). With --unmanaged, Wine draws every window's frame itself,
+#   as on a display with no window manager.
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
+[ -x "$wineserver" ] || wineserver=$(command -v wineserver || echo wineserver)
+
+prepare_wine_prefix() {
+  "$wine" wineboot -i >/dev/null 2>&1 || true
+  if [ "${1:-}" = --unmanaged ]; then
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  fi
+}
