@@ -4,7 +4,7 @@
 #include "ColourValues.h"
 #include "Fixture.h"
 #include "app/appearance/Colours.h"
-#include "platform/ColourCheck.h"
+#include "platform/common/ColourCheck.h"
 
 namespace zivra::test {
 namespace {

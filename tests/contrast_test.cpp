@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "platform/Contrast.h"
+#include "platform/common/Contrast.h"
 
 namespace zivra {
 namespace {

@@ -1,6 +1,6 @@
 // A window's frame kept on the screen where the window system's frame is longer than the
 // layout counts, along one axis of a 1024-pixel screen.
-#include "platform/FrameOnScreen.h"
+#include "platform/common/FrameOnScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 win_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-windows}"
 rows=${1:-15}
-cmake --preset windows -B "$win_dir" >/dev/null
+cmake --preset windows -B "$win_dir" -DZIVRA_BENCH=ON >/dev/null
 cmake --build "$win_dir" --target zivra minimal_win32 >/dev/null
 
 work=$(mktemp -d)

@@ -36,7 +36,7 @@ done
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target zivra-firstpaint >/dev/null
-cmake --preset windows -B "$win_dir" >/dev/null
+cmake --preset windows -B "$win_dir" -DZIVRA_BENCH=ON >/dev/null
 cmake --build "$win_dir" --target zivra minimal_win32 >/dev/null
 meter="$PWD/$build_dir/bin/zivra-firstpaint"
 . tools/lib/wine.sh

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "platform/ColourCheck.h"
 #include "platform/Keyboard.h"
+#include "platform/common/ColourCheck.h"
 
 namespace zivra {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <array>
 
-#include "platform/Contrast.h"
+#include "platform/common/Contrast.h"
 
 namespace zivra {
 namespace {

@@ -25,7 +25,7 @@ QColor resolveColour(Colour colour, const QPalette& palette);
 Colour toColour(const QColor& colour);
 
 // The colour a text is drawn in on that background: its own unless that is too faint to read
-// (platform/Contrast.h).
+// (platform/common/Contrast.h).
 QColor readableText(const QColor& text, const QColor& background);
 
 // The face at that size in points; where the face is not installed, a font with the same

@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <cmath>
 
-#include "platform/FrameOnScreen.h"
+#include "platform/common/FrameOnScreen.h"
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/Look.h"
 #include "platform/qt/QtPlatform.h"

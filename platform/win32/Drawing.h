@@ -19,7 +19,7 @@ struct Look {
 };
 
 // The colour a text is drawn in on that background: its own unless that is too faint to read
-// (platform/Contrast.h).
+// (platform/common/Contrast.h).
 COLORREF readableOn(COLORREF text, COLORREF background);
 
 // A raised button in exactly its background colour, sunk while pressed, with a dark frame

@@ -2,7 +2,7 @@
 // the lines, the background brushes, and moves and resolution changes that the system made.
 #include <algorithm>
 
-#include "platform/Contrast.h"
+#include "platform/common/Contrast.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/FormWindow.h"
 #include "platform/win32/Text.h"

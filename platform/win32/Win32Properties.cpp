@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/FrameOnScreen.h"
+#include "platform/common/FrameOnScreen.h"
 #include "platform/win32/FormWindow.h"
 #include "platform/win32/Text.h"
 

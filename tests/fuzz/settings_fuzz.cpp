@@ -15,7 +15,7 @@
 #include "app/KeyTable.h"
 #include "app/frmZivra.h"
 #include "app/frmZivraDef.h"
-#include "platform/ColourCheck.h"
+#include "platform/common/ColourCheck.h"
 #include "platform/memory/MemoryPlatform.h"
 
 namespace zivra {

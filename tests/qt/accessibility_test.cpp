@@ -12,7 +12,7 @@
 
 #include "QtTestSupport.h"
 #include "app/KeyTable.h"
-#include "platform/Contrast.h"
+#include "platform/common/Contrast.h"
 #include "platform/qt/Look.h"
 
 using zivra::qttest::Calculator;

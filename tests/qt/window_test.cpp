@@ -11,7 +11,7 @@
 #include "LocaleScope.h"
 #include "QtTestSupport.h"
 #include "app/KeyTable.h"
-#include "platform/ColourCheck.h"
+#include "platform/common/ColourCheck.h"
 #include "tests/ColourValues.h"
 
 using zivra::qttest::Calculator;

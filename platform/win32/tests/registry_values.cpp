@@ -1,5 +1,5 @@
 // Writes the calculator's settings in the registry as no save of its own leaves them, for
-// tools/windows-registry-check.sh: values of the wrong type or size, empty, huge or without
+// tests/scripts/windows-registry-check.sh: values of the wrong type or size, empty, huge or without
 // their closing NUL, each case a table of raw values.
 //   registry_values.exe CASE     (none, wrong-types, huge, carrying)
 #include <windows.h>

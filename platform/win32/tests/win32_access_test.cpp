@@ -1,5 +1,5 @@
 // Checks of the Windows backend for everyone's use, on real windows under Wine on a virtual
-// display (tools/windows-check.sh): the clipboard read back after a copy, the displays'
+// display (tests/scripts/windows-check.sh): the clipboard read back after a copy, the displays'
 // context menu, one focus change per key press, and what a screen reader is told. Prints each
 // failed check and ends with a non-zero status when any failed.
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Checks of the Windows backend that need no display: the keyboard's physical Swedish keys,
-// the settings in the registry and the file test. Run under Wine by tools/windows-check.sh.
+// the settings in the registry and the file test. Run under Wine by tests/scripts/windows-check.sh.
 // Prints each failed check and ends with a non-zero status when any failed.
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/tests/Checks.h"

@@ -1,6 +1,6 @@
 // Checks of the Windows backend on real windows: run under Wine on a virtual display by
-// tools/windows-check.sh. Each check builds a small form, looks at its windows from its Load
-// handler (or once it is shown) and closes it again. Prints each failed check and ends with a
+// tests/scripts/windows-check.sh. Each check builds a small form, looks at its windows from its
+// Load handler (or once it is shown) and closes it again. Prints each failed check and ends with a
 // non-zero status when any failed.
 #include <cmath>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ColourCheck.h"
+#include "platform/common/ColourCheck.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/tests/Checks.h"

@@ -6,7 +6,7 @@
 # display of its own, in a Wine prefix of its own; reads the windows with zivra-probe.exe.
 #   ZIVRA_WIN_BUILD_DIR   the cross build with zivra.exe and zivra-probe.exe (default: build-win)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 . tools/lib/virtual-display.sh
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
 . tools/lib/wine.sh

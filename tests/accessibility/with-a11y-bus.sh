@@ -5,7 +5,7 @@
 # dbus (dbus-run-session) and at-spi2-core.
 #   with-a11y-bus.sh COMMAND [ARGS...]
 set -euo pipefail
-. "$(dirname "$0")/../lib/virtual-display.sh"
+. "$(dirname "$0")/../../tools/lib/virtual-display.sh"
 settings=$(mktemp -d)
 xvfb=""
 cleanup() {

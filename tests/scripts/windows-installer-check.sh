@@ -10,7 +10,7 @@
 set -eEuo pipefail
 # A command that ends the check through set -e says so, rather than leaving a silent failure.
 trap 'echo "installer: stopped at line $LINENO by: $BASH_COMMAND (status $?)"' ERR
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 export ZIVRA_WIN_PACKAGE_DIR="${ZIVRA_WIN_PACKAGE_DIR:-$PWD/build-win-release}"
 bash tools/windows-package.sh >/dev/null
 version=$(sed -n 's/^project(Zivra VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

@@ -3,7 +3,7 @@
 # each for a short fixed time (their tests, label fuzz). Part of the test command.
 #   ZIVRA_FUZZ_BUILD_DIR   the fuzz build (default: build-fuzz)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build_dir="${ZIVRA_FUZZ_BUILD_DIR:-$PWD/build-fuzz}"
 cmake --preset fuzz -B "$build_dir" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build_dir" --parallel

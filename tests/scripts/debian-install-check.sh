@@ -9,7 +9,7 @@
 # It needs root and the Debian archive (debootstrap and apt download from it), so the test
 # command does not run it.
 #
-#   bash tools/debian-install-check.sh [PACKAGE.deb]
+#   bash tests/scripts/debian-install-check.sh [PACKAGE.deb]
 #     without a package, CPack builds it in ZIVRA_BUILD_DIR (default: build)
 #   ZIVRA_DEBIAN_BASE=TAR     start from this tar of a `debootstrap --variant=minbase bookworm`
 #                             root instead of running debootstrap
@@ -21,7 +21,7 @@ set -euo pipefail
 deb=${1:+$(readlink -f "$1")}
 base=${ZIVRA_DEBIAN_BASE:+$(readlink -f "$ZIVRA_DEBIAN_BASE")}
 screenshot=${ZIVRA_SCREENSHOT:+$(readlink -f "$ZIVRA_SCREENSHOT")}
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 . tools/lib/virtual-display.sh
 [ "$(id -u)" -eq 0 ] || { echo "debian-install-check: run as root (chroot, mount)"; exit 2; }
 mirror=${ZIVRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}

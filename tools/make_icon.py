@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the Zivra icon, a small pocket calculator, and writes beside this script:
+"""Draws the Zivra icon, a small pocket calculator, and writes into app/resources (or the
+folder given):
 
 - the window icon: zivra-16.png, zivra-32.png, zivra-48.png and the multi-image zivra.ico;
 - the launcher icon for the desktop's icon theme, from the same design: hicolor/zivra-N.png
@@ -10,7 +11,7 @@ Each small size is laid out on whole pixels of its own, so that the edges stay s
 by a whole factor, and the SVG is that layout in vector form, so every size shows one
 design. Python 3's standard library only, and the output is the same bytes on every run.
 
-    python3 app/resources/make_icon.py [OUTPUT_FOLDER]
+    python3 tools/make_icon.py [OUTPUT_FOLDER]
 """
 
 import os
@@ -18,7 +19,8 @@ import struct
 import sys
 import zlib
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+# The icons live with the program's other resources, not beside this tool.
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "resources")
 
 OUTLINE = (0x1A, 0x23, 0x30)
 BODY_TOP = (0x4E, 0x64, 0x80)
@@ -314,7 +316,7 @@ def ico_bytes(canvases):
 
 
 def main():
-    out = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else HERE
+    out = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.abspath(RESOURCES)
     images = {size: draw(size) for size in sorted(set(WINDOW_SIZES + LAUNCHER_SIZES))}
     for size in WINDOW_SIZES:
         with open(os.path.join(out, "zivra-%d.png" % size), "wb") as f:

@@ -6,7 +6,7 @@
 #
 #   ZIVRA_WIN_BUILD_DIR   the cross build (default: build-win)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
 . tools/lib/wine.sh
 export WINEDEBUG=-all WINEPREFIX="$build_dir/wineprefix-gui"

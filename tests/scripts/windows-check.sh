@@ -4,9 +4,9 @@
 # exactly as the Linux one. It also checks that zivra.exe is a windowed program with its
 # manifest and version block, runs the backend's checks that need no display, and those on
 # real windows on a virtual display of their own (Xvfb).
-# (tools/windows-gui-check.sh drives the real window on a virtual display.)
+# (tests/scripts/windows-gui-check.sh drives the real window on a virtual display.)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
 . tools/lib/wine.sh
 export WINEDEBUG=-all WINEPREFIX="${WINEPREFIX:-$build_dir/wineprefix}"
