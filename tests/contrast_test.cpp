@@ -84,5 +84,82 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"TextLikeItsBackground", web(0x31363B), web(0x31363B), kWhite}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// A key's face with the colours a theme gives its caption: the text, the grey of disabled
+// text, and the shade of its edges.
+struct Face {
+  const char* name;
+  Colour face;
+  Colour text;
+  Colour grey;
+  Colour edge;
+  bool keepsGrey;  // the theme's grey is already faint but there on this face
+  bool keepsEdge;  // the theme's edge is already seen on this face
+};
+
+void PrintTo(const Face& row, std::ostream* os) {
+  *os << row.name;
+}
+
+// Qt's light palette: button #EFEFEF, disabled button text #BEBEBE, mid #B8B8B8. Breeze Dark:
+// button #31363B, text #EFF0F1, inactive #A1A9B1, mid #2B3034. Windows' classic scheme: face
+// #F0F0F0, grey text #6D6D6D, shadow #A0A0A0. A black high-contrast scheme as Qt reads one:
+// all black but the white text, so its grey and its mid shade are black too.
+constexpr Colour kQtGrey = web(0xBEBEBE);
+constexpr Colour kQtMid = web(0xB8B8B8);
+constexpr Colour kBreezeText = web(0xEFF0F1);
+constexpr Colour kBreezeGrey = web(0xA1A9B1);
+constexpr Colour kBreezeMid = web(0x2B3034);
+constexpr Colour kWindowsGrey = web(0x6D6D6D);
+constexpr Colour kWindowsShadow = web(0xA0A0A0);
+
+class KeyFaces : public testing::TestWithParam<Face> {};
+
+TEST_P(KeyFaces, EnabledCaptionReadsAsText) {
+  const Face& f = GetParam();
+  const Colour drawn = captionColour(f.text, f.grey, f.face, true);
+  EXPECT_EQ(drawn, readableTextColour(f.text, f.face));
+  EXPECT_GE(contrastRatio(drawn, f.face), kMinimumTextContrast);
+}
+
+TEST_P(KeyFaces, DisabledCaptionIsFaintButThere) {
+  const Face& f = GetParam();
+  const Colour drawn = captionColour(f.text, f.grey, f.face, false);
+  const double ratio = contrastRatio(drawn, f.face);
+  EXPECT_GE(ratio, kMinimumVisibleContrast);
+  EXPECT_LT(ratio, kMinimumTextContrast);
+  EXPECT_EQ(drawn == f.grey, f.keepsGrey) << "ratio " << ratio;
+  // Disabled and enabled captions differ clearly from each other, not only from the face.
+  EXPECT_GE(contrastRatio(drawn, captionColour(f.text, f.grey, f.face, true)), 1.5);
+}
+
+TEST_P(KeyFaces, EdgeIsSeen) {
+  const Face& f = GetParam();
+  const Colour drawn = edgeColour(f.edge, f.face);
+  EXPECT_GE(contrastRatio(drawn, f.face), kMinimumVisibleContrast);
+  EXPECT_EQ(drawn == f.edge, f.keepsEdge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FacesAndThemes, KeyFaces,
+    testing::Values(
+        Face{"QtLightDesignFace", web(0xEFEFEF), kBlack, kQtGrey, kQtMid, true, true},
+        Face{"QtLightUserNavy", web(0x000080), kWhite, kQtGrey, kQtMid, false, true},
+        Face{"QtLightUserWhite", kWhite, kBlack, kQtGrey, kQtMid, true, true},
+        Face{"QtLightUserBlack", kBlack, kWhite, kQtGrey, kQtMid, false, true},
+        Face{"QtLightUserMidGrey", web(0x808080), kBlack, kQtGrey, kQtMid, true, true},
+        Face{"QtLightUserYellow", web(0xFFFF00), kBlack, kQtGrey, kQtMid, true, true},
+        Face{"QtLightUserRed", kPureRed, kBlack, kQtGrey, kQtMid, true, true},
+        Face{"BreezeDarkDesignFace", web(0x31363B), kBreezeText, kBreezeGrey, kBreezeMid, false,
+             false},
+        Face{"BreezeDarkUserWhite", kWhite, kBreezeText, kBreezeGrey, kBreezeMid, true, true},
+        Face{"BreezeDarkUserBlack", kBlack, kBreezeText, kBreezeGrey, kBreezeMid, false, true},
+        Face{"HighContrastBlack", kBlack, kWhite, kBlack, kBlack, false, false},
+        Face{"HighContrastBlackUserWhite", kWhite, kWhite, kBlack, kBlack, false, true},
+        Face{"WindowsDesignFace", web(0xF0F0F0), kBlack, kWindowsGrey, kWindowsShadow, false, true},
+        Face{"WindowsUserNavy", web(0x000080), kBlack, kWindowsGrey, kWindowsShadow, true, true},
+        Face{"WindowsUserBlack", kBlack, kBlack, kWindowsGrey, kWindowsShadow, true, true},
+        Face{"WindowsUserWhite", kWhite, kBlack, kWindowsGrey, kWindowsShadow, false, true}),
+    [](const testing::TestParamInfo<Face>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zivra

@@ -12,6 +12,25 @@ double linear(int channel) {
   return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
+// `from` mixed with `toward` in 255 steps: the first mix that contrasts at least `ratio` with
+// `background`, or `toward` itself. One step moves the ratio by far less than the width of
+// the disabled range, so the mix lands just above `ratio`.
+Colour mixedToContrast(Colour from, Colour toward, Colour background, double ratio) {
+  auto channel = [](Colour c, int shift) { return (c >> shift) & 0xFF; };
+  for (int step = 0; step <= 255; ++step) {
+    auto mix = [&](int shift) {
+      return (channel(from, shift) * (255 - step) + channel(toward, shift) * step + 127) / 255;
+    };
+    const Colour mixed = rgb(mix(0), mix(8), mix(16));
+    if (contrastRatio(mixed, background) >= ratio) return mixed;
+  }
+  return toward;
+}
+
+bool visible(Colour colour, Colour background) {
+  return contrastRatio(colour, background) >= kMinimumVisibleContrast;
+}
+
 }  // namespace
 
 double relativeLuminance(Colour rgbColour) {
@@ -30,6 +49,23 @@ double contrastRatio(Colour a, Colour b) {
 Colour readableTextColour(Colour text, Colour background) {
   if (contrastRatio(text, background) >= kMinimumTextContrast) return text;
   return contrastRatio(kBlack, background) >= contrastRatio(kWhite, background) ? kBlack : kWhite;
+}
+
+Colour captionColour(Colour text, Colour greyText, Colour face, bool enabled) {
+  const Colour readable = readableTextColour(text, face);
+  if (enabled) return readable;
+  if (visible(greyText, face) && contrastRatio(greyText, face) < kMinimumTextContrast) {
+    return greyText;
+  }
+  // The enabled caption contrasts at least 4.5 : 1, so the mix reaches 2.5 : 1 on the way.
+  return mixedToContrast(face, readable, face, kFaintContrast);
+}
+
+Colour edgeColour(Colour edge, Colour face) {
+  if (visible(edge, face)) return edge;
+  const Colour far =
+      contrastRatio(kBlack, face) >= contrastRatio(kWhite, face) ? kBlack : kWhite;
+  return mixedToContrast(face, far, face, kFaintContrast);
 }
 
 }  // namespace zivra
