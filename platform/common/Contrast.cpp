@@ -63,8 +63,7 @@ Colour captionColour(Colour text, Colour greyText, Colour face, bool enabled) {
 
 Colour edgeColour(Colour edge, Colour face) {
   if (visible(edge, face)) return edge;
-  const Colour far =
-      contrastRatio(kBlack, face) >= contrastRatio(kWhite, face) ? kBlack : kWhite;
+  const Colour far = contrastRatio(kBlack, face) >= contrastRatio(kWhite, face) ? kBlack : kWhite;
   return mixedToContrast(face, far, face, kFaintContrast);
 }
 

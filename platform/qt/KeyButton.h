@@ -1,6 +1,7 @@
 // A push button that draws its own face in exactly the colours it is given: a raised border,
-// sunk while pressed, framed in the highlight colour while it has the focus. It draws what a
-// style sheet for those colours would, without Qt's style-sheet machinery, which costs each
+// sunk while pressed with its caption a pixel lower and to the right, framed in the highlight
+// colour while it has the focus (and sunk inside that frame while held with the focus). It draws
+// what a style sheet for those colours would, without Qt's style-sheet machinery, which costs each
 // button its own parsed sheet and style rules at start-up.
 #pragma once
 

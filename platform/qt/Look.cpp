@@ -95,22 +95,36 @@ QFont makeFont(std::string_view face, double points) {
 }
 
 KeyLook keyLook(const QColor& back, const QColor& fore, const QPalette& palette) {
+  const Colour face = toColour(back);
+  auto onFace = [&](Colour c) { return resolveColour(c, palette); };
+  const Colour grey = toColour(palette.color(QPalette::Disabled, QPalette::ButtonText));
   // The key with the focus is framed in the highlight colour, so that one sees which key
-  // Enter and Space work.
-  return {back, fore, palette.color(QPalette::Active, QPalette::Mid),
-          palette.color(QPalette::Active, QPalette::Highlight),
-          palette.color(QPalette::Disabled, QPalette::ButtonText)};
+  // Enter and Space work. Edges, frame and captions are kept seen on every face (Contrast.h).
+  return {back, onFace(captionColour(toColour(fore), grey, face, true)),
+          onFace(edgeColour(toColour(palette.color(QPalette::Active, QPalette::Mid)), face)),
+          onFace(edgeColour(toColour(palette.color(QPalette::Active, QPalette::Highlight)), face)),
+          onFace(captionColour(toColour(fore), grey, face, false))};
 }
 
+namespace {
+
+// A display's sunk border, seen against the display's own background.
+QColor displayBorder(const QColor& back, const QPalette& palette) {
+  const Colour mid = toColour(palette.color(QPalette::Active, QPalette::Mid));
+  return resolveColour(edgeColour(mid, toColour(back)), palette);
+}
+
+}  // namespace
+
 TextBoxLook textBoxLook(const QColor& back, const QColor& fore, const QPalette& palette) {
-  return {back, fore, palette.color(QPalette::Active, QPalette::Mid)};
+  return {back, fore, displayBorder(back, palette)};
 }
 
 QString textBoxStyleSheet(const QColor& back, const QColor& fore, const QPalette& palette) {
   return QStringLiteral(
              "QLineEdit { background-color: %1; color: %2; border: 2px inset %3;"
              " padding: 0px 2px; }")
-      .arg(css(back), css(fore), css(palette.color(QPalette::Active, QPalette::Mid)));
+      .arg(css(back), css(fore), css(displayBorder(back, palette)));
 }
 
 }  // namespace zivra

@@ -33,11 +33,12 @@ QColor readableText(const QColor& text, const QColor& background);
 QFont makeFont(std::string_view face, double points);
 
 // How a key draws itself in these colours: the border in the palette's mid shade, the focus
-// in its highlight and a disabled caption in its disabled button text.
+// in its highlight and a disabled caption in its disabled button text, each unless it would
+// vanish on the face or, for the caption, read as enabled (platform/Contrast.h).
 KeyLook keyLook(const QColor& back, const QColor& fore, const QPalette& palette);
 
 // How a display that the program writes draws itself: the sunk border in the palette's mid
-// shade.
+// shade, or a shade that is seen on the display's background where that one is not.
 TextBoxLook textBoxLook(const QColor& back, const QColor& fore, const QPalette& palette);
 
 // A style sheet that sets a text box's background, text colour and border, so that the colour

@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include "QtTestSupport.h"
+#include "platform/Contrast.h"
+#include "platform/qt/Bevel.h"
 #include "platform/qt/DeferredIconStyle.h"
 #include "platform/qt/FittedLineEdit.h"
 #include "platform/qt/KeyButton.h"
@@ -26,7 +28,9 @@ enum class State { Raised, Pressed, Focused, Disabled };
 QString sheetFor(const zivra::KeyLook& look) {
   return QStringLiteral(
              "QPushButton { background-color: %1; color: %2; border: 2px outset %3; }"
-             "QPushButton:pressed { border-style: inset; }"
+             // A held key's caption stands a pixel lower and to the right: padding on two
+             // sides moves the centred text by half of it.
+             "QPushButton:pressed { border-style: inset; padding-left: 2px; padding-top: 2px; }"
              "QPushButton:focus { border: 2px solid %4; }"
              "QPushButton:disabled { color: %5; }")
       .arg(look.back.name(), look.text.name(), look.border.name(), look.focus.name(),
@@ -72,6 +76,20 @@ QPalette darkPalette() {
   return p;
 }
 
+// A black high-contrast scheme as Qt reads one: black everywhere, white text, its disabled text
+// and shades black as well.
+QPalette highContrastPalette() {
+  QPalette p(Qt::white, Qt::black, Qt::black, Qt::black, Qt::black, Qt::white, Qt::white, Qt::black,
+             Qt::black);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::black);
+  p.setColor(QPalette::Highlight, Qt::black);
+  return p;
+}
+
+double ratio(const QColor& a, const QColor& b) {
+  return zivra::contrastRatio(zivra::toColour(a), zivra::toColour(b));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(State)
@@ -89,7 +107,9 @@ class LooksTest : public QObject {
     QTest::addColumn<State>("state");
     const QSize small(33, 33);
     const QSize large(99, 99);
-    const QSize wide(121, 25);
+    // Wide enough for the caption: a caption wider than its button is centred with a rounding
+    // of its own in a style sheet.
+    const QSize wide(181, 25);
     const QColor grey(0xc0, 0xc0, 0xc0);
     const QColor red(0xff, 0, 0);
     const QColor navy(0x10, 0x10, 0x60);
@@ -170,6 +190,131 @@ class LooksTest : public QObject {
     QCOMPARE(QColor(expected.pixel(3, 3)), back);
     const QString differs = difference(expected, actual);
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
+  }
+
+  // Held down, a key is drawn sunk, as the Windows program draws it: the border's shades
+  // change sides and the caption moves a pixel down and to the right. With the focus (a mouse
+  // press gives it, and Space works the focused key) the focus frame stays and the sunk border
+  // shows inside it.
+  void heldKeyIsDrawnSunk_data() {
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("fore");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("grey") << QColor(0xc0, 0xc0, 0xc0) << QColor(Qt::black) << false;
+    QTest::newRow("grey focused") << QColor(0xc0, 0xc0, 0xc0) << QColor(Qt::black) << true;
+    QTest::newRow("navy focused") << QColor(0x00, 0x00, 0x80) << QColor(Qt::white) << true;
+    QTest::newRow("black focused") << QColor(Qt::black) << QColor(Qt::white) << true;
+  }
+
+  void heldKeyIsDrawnSunk() {
+    QFETCH(QColor, back);
+    QFETCH(QColor, fore);
+    QFETCH(bool, focused);
+    const zivra::KeyLook look = zivra::keyLook(back, fore, QApplication::palette());
+    QWidget window;
+    window.resize(60, 60);
+    auto* key = new zivra::KeyButton(QStringLiteral("7"), &window);
+    key->setLook(look);
+    key->setFont(zivra::makeFont("Arial", 16));
+    key->setGeometry(5, 5, 33, 33);
+    key->setFocusPolicy(focused ? Qt::StrongFocus : Qt::NoFocus);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (focused) key->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(key->hasFocus(), focused);
+    const QImage released = drawing(key);
+    key->setDown(true);
+    const QImage held = drawing(key);
+    key->setDown(false);
+    QCOMPARE(drawing(key), released);
+
+    const int w = released.width();
+    const int h = released.height();
+    const int mid = w / 2;
+    // Where the bevel is: the outer two pixels, or the two inside the focus frame.
+    const int edge = focused ? zivra::kBevelWidth : 0;
+    if (focused) {
+      for (const QImage* image : {&released, &held}) {
+        QCOMPARE(QColor(image->pixel(mid, 0)), look.focus);
+        QCOMPARE(QColor(image->pixel(0, h / 2)), look.focus);
+        QCOMPARE(QColor(image->pixel(w - 1, h / 2)), look.focus);
+        QCOMPARE(QColor(image->pixel(mid, h - 1)), look.focus);
+      }
+      // Released, the face reaches the focus frame.
+      QCOMPARE(QColor(released.pixel(mid, edge)), back);
+      QCOMPARE(QColor(released.pixel(mid, h - 1 - edge)), back);
+    } else {
+      // Released, lit above and to the left; held, the two sides change shades.
+      QCOMPARE(QColor(released.pixel(mid, 0)), QColor(held.pixel(mid, h - 1)));
+      QCOMPARE(QColor(released.pixel(0, h / 2)), QColor(held.pixel(w - 1, h / 2)));
+      QVERIFY(released.pixel(mid, 0) != released.pixel(mid, h - 1));
+    }
+    // Held: the shade above and to the left, its lighter tone below and to the right.
+    QCOMPARE(QColor(held.pixel(mid, edge)), look.border);
+    QCOMPARE(QColor(held.pixel(edge, h / 2)), look.border);
+    QCOMPARE(QColor(held.pixel(mid, h - 1 - edge)).name(), look.border.lighter().name());
+    QCOMPARE(QColor(held.pixel(w - 1 - edge, h / 2)).name(), look.border.lighter().name());
+
+    // The caption's ink, inside the border, one pixel lower and to the right.
+    auto ink = [&](const QImage& image) {
+      QRect box;
+      const int margin = 2 * zivra::kBevelWidth;
+      for (int y = margin; y < h - margin; ++y) {
+        for (int x = margin; x < w - margin; ++x) {
+          if (QColor(image.pixel(x, y)) != back) box |= QRect(x, y, 1, 1);
+        }
+      }
+      return box;
+    };
+    const QRect before = ink(released);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(ink(held), before.translated(1, 1));
+  }
+
+  // On every face and theme: an enabled caption reads, a disabled one is faint but there, and
+  // the edges, the focus frame and a display's border are seen.
+  void looksAreSeenOnEveryFace_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("fore");
+    const QPalette light = QApplication::palette();
+    const struct {
+      const char* name;
+      QPalette palette;
+    } themes[] = {
+        {"light", light}, {"dark", darkPalette()}, {"high contrast", highContrastPalette()}};
+    for (const auto& theme : themes) {
+      const QColor text = theme.palette.color(QPalette::ButtonText);
+      const struct {
+        const char* name;
+        QColor face;
+      } faces[] = {{"design face", theme.palette.color(QPalette::Button)},
+                   {"black", Qt::black},
+                   {"white", Qt::white},
+                   {"navy", QColor(0x00, 0x00, 0x80)},
+                   {"mid grey", QColor(0x80, 0x80, 0x80)}};
+      for (const auto& f : faces) {
+        QTest::newRow(qPrintable(
+            QStringLiteral("%1, %2").arg(QLatin1String(theme.name), QLatin1String(f.name))))
+            << theme.palette << f.face << text;
+      }
+    }
+  }
+
+  void looksAreSeenOnEveryFace() {
+    QFETCH(QPalette, palette);
+    QFETCH(QColor, face);
+    QFETCH(QColor, fore);
+    const zivra::KeyLook key = zivra::keyLook(face, fore, palette);
+    QVERIFY2(ratio(key.text, face) >= 4.5, qPrintable(key.text.name()));
+    QVERIFY2(ratio(key.disabledText, face) >= 1.5, qPrintable(key.disabledText.name()));
+    QVERIFY2(ratio(key.disabledText, face) < 4.5, qPrintable(key.disabledText.name()));
+    QVERIFY2(ratio(key.border, face) >= 1.5, qPrintable(key.border.name()));
+    QVERIFY2(ratio(key.focus, face) >= 1.5, qPrintable(key.focus.name()));
+    const zivra::TextBoxLook box = zivra::textBoxLook(face, fore, palette);
+    QVERIFY2(ratio(box.border, face) >= 1.5, qPrintable(box.border.name()));
   }
 
   void displayDrawsWhatTheStyleSheetDraws_data() {
