@@ -122,6 +122,64 @@ TEST_F(Keyboard, FocusMovesToEqualsOrZero) {
   EXPECT_EQ(calc.focusedKey(), 0);
 }
 
+// Tab and Shift+Tab walk the enabled keys in tab order (0 1 ... 9 , = + - * / C <), round
+// the end, with no focus move of the handler's in between; the Shift key pressed on the way to
+// Shift+Tab moves nothing either.
+TEST_F(Keyboard, TabWalksTheEnabledKeys) {
+  press('1');  // all keys enabled
+  ASSERT_EQ(calc.focusedKey(), kKeyEquals);
+  for (int expected : {11, 12, 13, 14, 16, 17, 0, 1}) {
+    press(vk::kTab);
+    EXPECT_EQ(calc.focusedKey(), expected);
+  }
+  for (int expected : {0, 17, 16}) {
+    press(vk::kShift, kShift);
+    press(vk::kTab, kShift);
+    EXPECT_EQ(calc.focusedKey(), expected);
+  }
+  EXPECT_EQ(calc.display(), "1");
+  // Space keeps the focus rule: its key-down puts the focus on "=", which it then works, not
+  // on "C", where Tab left it.
+  press(32);
+  EXPECT_EQ(calc.display(), "1");
+  EXPECT_EQ(calc.strip(), "1=1");
+  EXPECT_EQ(calc.focusedKey(), kKeyEquals);
+}
+
+TEST_F(Keyboard, TabPassesDisabledKeys) {
+  // At start only the digits and "C" are enabled.
+  calc.platform.setFocus(key(9));
+  press(vk::kTab);
+  EXPECT_EQ(calc.focusedKey(), kKeyClear);
+  press(vk::kTab);
+  EXPECT_EQ(calc.focusedKey(), 0);
+  press(vk::kTab, kShift);
+  EXPECT_EQ(calc.focusedKey(), kKeyClear);
+}
+
+TEST_F(Keyboard, OtherKeysKeepTheFocusRule) {
+  press('1');
+  press(vk::kTab);
+  ASSERT_EQ(calc.focusedKey(), 11);
+  // Ctrl+Tab and Alt+Tab are no moves between buttons: the handler sees them.
+  press(vk::kTab, kCtrl);
+  EXPECT_EQ(calc.focusedKey(), kKeyEquals);
+  press(vk::kTab);
+  press(vk::kTab, kAlt | kShift);
+  EXPECT_EQ(calc.focusedKey(), kKeyEquals);
+  // Ctrl by itself is a key like any other.
+  press(vk::kTab);
+  press(vk::kControl, kCtrl);
+  EXPECT_EQ(calc.focusedKey(), kKeyEquals);
+}
+
+TEST_F(Keyboard, KeysHandedToTheHandlerTakeTabToo) {
+  // The replay tool's key-downs all go to the handler, Tab as any other.
+  calc.platform.click(key(5));
+  calc.platform.keyToHandler(vk::kTab, 0);
+  EXPECT_EQ(calc.focusedKey(), kKeyEquals);
+}
+
 TEST_F(Keyboard, IgnoredKeysOnlyMoveTheFocus) {
   press('7');
   calc.platform.click(key(3));  // the mouse puts the focus on "3"

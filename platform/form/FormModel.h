@@ -107,6 +107,10 @@ class FormModel : public Platform {
   // form is still loaded afterwards. While the handler runs, the control that has the focus is
   // drawn disabled only once the focus has moved on (or the handler is done).
   bool previewKey(OpenForm& form, int keyCode, int shift);
+  // Tab and Shift+Tab move the focus to the next (previous) enabled push button in tab order
+  // and return true, before and instead of the KeyDown handler; so does the Shift key by itself,
+  // which moves nothing (TabKey.h). False for any other key, which goes on as before.
+  bool tabKey(OpenForm& form, int keyCode, int shift);
   // A top-level menu "clicks" as it opens, before its items show.
   void menuOpened(Control menu);
 

@@ -19,6 +19,12 @@ void MemoryPlatform::runModal(OpenForm& f) {
 
 void MemoryPlatform::keyDown(int keyCode, int shift) {
   OpenForm* f = activeForm();
+  if (f && tabKey(*f, keyCode, shift)) return;
+  keyToHandler(keyCode, shift);
+}
+
+void MemoryPlatform::keyToHandler(int keyCode, int shift) {
+  OpenForm* f = activeForm();
   if (!f) return;
   const std::string name(f->def->name);
   if (!previewKey(*f, keyCode, shift)) return;  // the handler closed the form

@@ -39,9 +39,13 @@ class MemoryPlatform : public FormModel {
   // What a user does. A click on a disabled control does nothing; a click on a push button
   // gives it the focus first. A key-down goes to the active form's KeyDown handler when the
   // form previews keys; then Enter and Space click the focused push button if it is enabled,
-  // Enter the default and Esc the cancel button of a form that has one.
+  // Enter the default and Esc the cancel button of a form that has one. keyDown is a key as
+  // the window system delivers it: Tab, Shift+Tab and the Shift key by itself move the focus
+  // (or nothing) and never reach the handler. keyToHandler hands every key to the handler, as
+  // the replay tool's key-downs are defined to go.
   void click(Control c) { FormModel::click(c); }
   void keyDown(int keyCode, int shift);
+  void keyToHandler(int keyCode, int shift);
   void openMenu(Control menu) { menuOpened(menu); }
   void closeBox(std::string_view form) { unload(Control{form}); }
 

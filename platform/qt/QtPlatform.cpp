@@ -335,8 +335,13 @@ void QtPlatform::closeForm(OpenForm& f) {
 bool QtPlatform::keyPress(const std::string& name, QKeyEvent* event) {
   OpenForm* f = form(name);
   if (!f || f->unloading) return false;
-  const VirtualKey key =
+  VirtualKey key =
       toVirtualKey(event->key(), event->modifiers(), xkbKeycodes_ ? event->nativeScanCode() : 0);
+  // Shift+Tab arrives as Qt's Backtab, with the Shift modifier on X and Wayland alike.
+  if (event->key() == Qt::Key_Backtab) key.shift |= kShiftBit;
+  // Tab and Shift+Tab reach the native window before Qt's own focus chain: the model moves the
+  // focus, and the key goes no further.
+  if (tabKey(*f, key.keyCode, key.shift)) return true;
   // A closed form takes the key no further.
   if (!previewKey(*f, key.keyCode, key.shift)) return true;
   f = form(name);

@@ -41,6 +41,12 @@ bool Win32Platform::preTranslate(MSG& msg) {
   // Alt is up; they are ordinary keys all the same.
   if (msg.message == WM_SYSKEYDOWN && !alt) msg.message = WM_KEYDOWN;
 
+  // Tab and Shift+Tab move the focus before any key preview, as between a dialog's buttons;
+  // the form's KeyDown handler never sees them.
+  if (msg.message == WM_KEYDOWN &&
+      tabKey(*f, keyCodeOf(msg.wParam, msg.lParam), currentShiftState())) {
+    return true;
+  }
   if (f->def->keyPreview) {
     const int keyCode = keyCodeOf(msg.wParam, msg.lParam);
     // A closed form takes the key no further.
@@ -64,13 +70,6 @@ bool Win32Platform::preTranslate(MSG& msg) {
       // Enter is used up either way; a modal form without a cancel button ignores Esc.
       return keyCode == vk::kReturn || f->modal;
     }
-    case VK_TAB:
-      if ((currentShiftState() & (kCtrlBit | kAltBit)) == 0) {
-        const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-        if (HWND next = GetNextDlgTabItem(root, GetFocus(), back ? TRUE : FALSE)) SetFocus(next);
-        return true;
-      }
-      return false;
     default: return false;
   }
 }

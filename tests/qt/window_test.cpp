@@ -12,6 +12,8 @@
 #include "QtTestSupport.h"
 #include "app/KeyTable.h"
 #include "platform/common/ColourCheck.h"
+#include "platform/qt/Bevel.h"
+#include "platform/qt/KeyButton.h"
 #include "tests/ColourValues.h"
 
 using zivra::qttest::Calculator;
@@ -128,6 +130,90 @@ class WindowTest : public QObject {
     calc().type(Qt::Key_3);
     calc().type(Qt::Key_Space);
     QCOMPARE(calc().display()->text(), QStringLiteral("5"));
+  }
+
+  // A key held down, with the mouse or with Space, is drawn sunk inside its focus frame, and
+  // comes up as it was.
+  void heldKeyLooksPressed_data() {
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("mouse on 7") << true;
+    QTest::newRow("Space on the focused =") << false;
+  }
+
+  void heldKeyLooksPressed() {
+    QFETCH(bool, mouse);
+    calc().type(Qt::Key_1);  // "=" enabled: Space then works "="
+    auto* key = static_cast<zivra::KeyButton*>(calc().key(mouse ? 7 : zivra::kKeyEquals));
+    QWidget* native = calc().window();
+    const QPoint centre = key->rect().center();
+    // Released with the focus: "=" before Space works it (it is disabled once it has), "7"
+    // once the mouse has let go of it.
+    QImage released;
+    if (!mouse) {
+      QCOMPARE(calc().focused(), key);
+      released = key->grab().toImage();
+    }
+    if (mouse) {
+      QTest::mousePress(key, Qt::LeftButton, {}, centre);
+    } else {
+      QTest::keyPress(native->windowHandle(), Qt::Key_Space);
+    }
+    QVERIFY(key->isDown());
+    QCOMPARE(calc().focused(), key);
+    const QImage held = key->grab().toImage();
+    if (mouse) {
+      QTest::mouseRelease(key, Qt::LeftButton, {}, centre);
+    } else {
+      QTest::keyRelease(native->windowHandle(), Qt::Key_Space);
+    }
+    QVERIFY(!key->isDown());
+    if (mouse) released = key->grab().toImage();
+    // The released key with the focus: the focus frame, the face right inside it. Held: the
+    // same frame, and inside it the border's shade above and its lighter tone below.
+    const zivra::KeyLook& look = key->look();
+    const int mid = held.width() / 2;
+    const int bottom = held.height() - 1;
+    const int w = zivra::kBevelWidth;
+    for (const QImage* image : {static_cast<const QImage*>(&released), &held}) {
+      QCOMPARE(QColor(image->pixel(mid, 0)), look.focus);
+      QCOMPARE(QColor(image->pixel(mid, bottom)), look.focus);
+    }
+    QCOMPARE(QColor(released.pixel(mid, w)), look.back);
+    QCOMPARE(QColor(held.pixel(mid, w)), look.border);
+    QCOMPARE(QColor(held.pixel(mid, bottom - w)).name(), look.border.lighter().name());
+    QCOMPARE(calc().display()->text(), mouse ? QStringLiteral("17") : QStringLiteral("1"));
+  }
+
+  // Tab and Shift+Tab walk the keys in tab order, as between a dialog's buttons; the key
+  // handler's focus rule does not pull the focus back to "=" or "0" first.
+  void tabWalksTheKeys() {
+    calc().type(Qt::Key_1);  // enables ",", the operators and "<" as well
+    QCOMPARE(calc().focused(), calc().key(zivra::kKeyEquals));
+    const int forward[] = {11, 12, 13, 14, 16, 17, 0, 1, 2};
+    for (int expected : forward) {
+      calc().type(Qt::Key_Tab);
+      QCOMPARE(calc().focused(), calc().key(expected));
+    }
+    const int backward[] = {1, 0, 17, 16};
+    for (int expected : backward) {
+      calc().type(Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(calc().focused(), calc().key(expected));
+    }
+    // Nothing was typed; any other key keeps the focus rule.
+    QCOMPARE(calc().display()->text(), QStringLiteral("1"));
+    calc().type(Qt::Key_X);
+    QCOMPARE(calc().focused(), calc().key(zivra::kKeyEquals));
+  }
+
+  void tabSkipsDisabledKeys() {
+    // After "C" only the digits and "C" are enabled: from "9" Tab goes on to "C".
+    calc().key(9)->setFocus();
+    calc().type(Qt::Key_Tab);
+    QCOMPARE(calc().focused(), calc().key(zivra::kKeyClear));
+    calc().type(Qt::Key_Tab);
+    QCOMPARE(calc().focused(), calc().key(0));
+    calc().type(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(calc().focused(), calc().key(zivra::kKeyClear));
   }
 
   void typedSessionShowsResultAndStrip_data() {

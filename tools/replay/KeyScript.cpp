@@ -59,7 +59,8 @@ bool play(MemoryPlatform& platform, const KeyStep& step) {
   if (step.kind == KeyStep::Kind::Click) {
     platform.click(key(step.index));
   } else {
-    platform.keyDown(step.code, step.shift);
+    // Every key-down goes through the handler, Tab included, focus move and all.
+    platform.keyToHandler(step.code, step.shift);
   }
   return platform.isLoaded(kFrmZivra);
 }
