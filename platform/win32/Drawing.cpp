@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/common/Contrast.h"
 #include "platform/win32/Gdi.h"
 
 namespace zivra {
@@ -46,6 +47,25 @@ DigitExtent digitExtent(HDC dc, const TEXTMETRICW& metrics) {
   return extent;
 }
 
+COLORREF asColorref(Colour c) {
+  return static_cast<COLORREF>(c);
+}
+
+// A system colour that marks an edge, kept seen on the face (platform/Contrast.h).
+COLORREF edgeOn(int systemColour, COLORREF face) {
+  return asColorref(
+      edgeColour(static_cast<Colour>(GetSysColor(systemColour)), static_cast<Colour>(face)));
+}
+
+// One pixel of border: the upper and left lines in one colour, the lower and right ones in
+// another, as DrawEdge draws each of its two rings.
+void ring(HDC dc, const RECT& r, COLORREF upperLeft, COLORREF lowerRight) {
+  fill(dc, {r.left, r.top, r.right - 1, r.top + 1}, upperLeft);
+  fill(dc, {r.left, r.top, r.left + 1, r.bottom - 1}, upperLeft);
+  fill(dc, {r.left, r.bottom - 1, r.right, r.bottom}, lowerRight);
+  fill(dc, {r.right - 1, r.top, r.right, r.bottom}, lowerRight);
+}
+
 }  // namespace
 
 void drawKey(const DRAWITEMSTRUCT& item, const Look& look, bool framed) {
@@ -59,10 +79,16 @@ void drawKey(const DRAWITEMSTRUCT& item, const Look& look, bool framed) {
     InflateRect(&r, -1, -1);
   }
   fill(dc, r, look.back);
+  // The raised edge in DrawEdge's system colours, each dark one kept seen on the face: on a
+  // black face, or in a scheme whose shadows are the face's colour, the key keeps its outline.
   if (pressed) {
-    FrameRect(dc, &r, GetSysColorBrush(COLOR_BTNSHADOW));
+    Brush shadow(CreateSolidBrush(edgeOn(COLOR_BTNSHADOW, look.back)));
+    FrameRect(dc, &r, shadow.get());
   } else {
-    DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
+    ring(dc, r, GetSysColor(COLOR_3DLIGHT), edgeOn(COLOR_3DDKSHADOW, look.back));
+    RECT inner = r;
+    InflateRect(&inner, -1, -1);
+    ring(dc, inner, GetSysColor(COLOR_3DHILIGHT), edgeOn(COLOR_3DSHADOW, look.back));
   }
 
   RECT text = r;
@@ -74,16 +100,12 @@ void drawKey(const DRAWITEMSTRUCT& item, const Look& look, bool framed) {
   const UINT format =
       DT_CENTER | DT_VCENTER | DT_SINGLELINE | ((item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0);
   const int length = static_cast<int>(look.text.size());
-  if (disabled) {
-    // Greyed and embossed, readable on any background colour.
-    RECT light = text;
-    OffsetRect(&light, 1, 1);
-    SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
-    DrawTextW(dc, look.text.c_str(), length, &light, format);
-    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-  } else {
-    SetTextColor(dc, look.fore);
-  }
+  // Greyed, faint but there on any face: the system's grey text where that is neither too
+  // strong nor too weak on this face (platform/Contrast.h). No embossed highlight: on a dark
+  // face it drew a second, bright caption that read as enabled.
+  SetTextColor(dc, asColorref(captionColour(static_cast<Colour>(look.fore),
+                                            static_cast<Colour>(GetSysColor(COLOR_GRAYTEXT)),
+                                            static_cast<Colour>(look.back), !disabled)));
   DrawTextW(dc, look.text.c_str(), length, &text, format);
 
   if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {

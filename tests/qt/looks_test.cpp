@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "QtTestSupport.h"
-#include "platform/Contrast.h"
+#include "platform/common/Contrast.h"
 #include "platform/qt/Bevel.h"
 #include "platform/qt/DeferredIconStyle.h"
 #include "platform/qt/FittedLineEdit.h"

@@ -3,10 +3,13 @@
 # own with openbox: at start ("789"), on an error, after the error, with colours a user picked
 # (yellow digit keys, dark blue operator keys, a dark red window, the strip shown), with the
 # display's context menu open, and the About box. "dark" is KDE's Breeze Dark colour scheme,
-# read by Qt from a kdeglobals file as on a KDE desktop; "light" is Qt's own light palette.
+# read by Qt from a kdeglobals file as on a KDE desktop; "contrast" a black high-contrast
+# scheme read the same way (black backgrounds, white text, the inactive text black too);
+# "light" is Qt's own light palette. The start shot shows the keys that "7" leaves disabled,
+# the held shot "=" held down with Space.
 # The settings go to a folder of their own in the output folder. Needs Xvfb, openbox, xdotool
 # and ImageMagick's import.
-#   qt-screenshots.sh light|dark OUTPUT_FOLDER [ZIVRA_PROGRAM]
+#   qt-screenshots.sh light|dark|contrast OUTPUT_FOLDER [ZIVRA_PROGRAM]
 set -euo pipefail
 . "$(dirname "$0")/../lib/virtual-display.sh"
 scheme=$1
@@ -57,6 +60,15 @@ BackgroundNormal=49,54,59
 ForegroundNormal=239,240,241
 ForegroundInactive=161,169,177
 EOF
+elif [ "$scheme" = contrast ]; then
+  export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true
+  {
+    printf '[General]\nColorScheme=HighContrastBlack\nwidgetStyle=Fusion\n'
+    for group in Button View Window Selection; do
+      printf '\n[Colors:%s]\nBackgroundNormal=0,0,0\nBackgroundAlternate=0,0,0\n' "$group"
+      printf 'ForegroundNormal=255,255,255\nForegroundInactive=0,0,0\n'
+    done
+  } >"$config/kdeglobals"
 else
   unset XDG_CURRENT_DESKTOP KDE_SESSION_VERSION KDE_FULL_SESSION
 fi
@@ -85,6 +97,7 @@ shot() { sleep 0.6; import -window root -crop 300x330+0+0 "$out/qt-$scheme-$1.pn
 
 start
 xdotool type --delay 100 789; shot start
+xdotool keydown space; shot held; xdotool keyup space
 xdotool key KP_Divide 0 Return; shot error
 xdotool type --delay 100 789; shot after-error
 geometry=$(xdotool getwindowgeometry "$win" | awk '/Position/{print $2}')

@@ -247,6 +247,49 @@ void focusOncePerKey(zivra::Win32Platform& p) {
         "\"+\" moves the focus once:", std::to_string(g_typing.plusChanges));
 }
 
+// Tab on the real calculator, as the window system delivers it: each press moves the focus to
+// the next enabled key in tab order, never back to "=" or "0" first.
+struct Tabbing {
+  zivra::Win32Platform* p = nullptr;
+  int phase = 0;
+  std::vector<std::string> focused;  // the caption of the key with the focus after each Tab
+  std::string display;
+};
+Tabbing g_tabbing;
+
+std::string focusedCaption() {
+  wchar_t text[16] = {};
+  if (HWND focus = GetFocus()) GetWindowTextW(focus, text, 16);
+  return zivra::narrow(text);
+}
+
+void CALLBACK tabStep(HWND, UINT, UINT_PTR, DWORD) {
+  Tabbing& t = g_tabbing;
+  const int phase = t.phase++;
+  if (phase == 0) {
+    postKey('1', 0x02);  // every key enabled, the focus on "="
+  } else if (phase <= 5) {
+    if (phase > 1) t.focused.push_back(focusedCaption());
+    postKey(VK_TAB, 0x0F);
+  } else if (phase == 6) {
+    t.focused.push_back(focusedCaption());
+    t.display = t.p->text(zivra::kTxtZivra);
+    t.p->unload(zivra::kForm);
+  }
+}
+
+void tabWalksTheKeys(zivra::Win32Platform& p) {
+  zivra::frmZivra form(p);
+  g_tabbing = Tabbing{&p};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 150, &tabStep);
+  p.run(zivra::frmZivra::definition(), form);
+  KillTimer(nullptr, timer);
+  std::string walked;
+  for (const std::string& caption : g_tabbing.focused) walked += caption + " ";
+  check(walked == "+ - * / C ", "Tab walks the keys from \"=\":", walked);
+  check(g_tabbing.display == "1", "Tab types nothing:", g_tabbing.display);
+}
+
 // UI Automation's LiveSetting property as Windows' UIAutomationClient.h defines it.
 constexpr GUID kLiveSettingProperty = {
     0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
@@ -457,6 +500,7 @@ int main() {
   copying(platform);
   contextMenu(platform);
   focusOncePerKey(platform);
+  tabWalksTheKeys(platform);
   screenReaderNames();
   return zivra::win32test::finish("win32 access");
 }

@@ -2,6 +2,7 @@
 // tests/scripts/windows-check.sh. Each check builds a small form, looks at its windows from its
 // Load handler (or once it is shown) and closes it again. Prints each failed check and ends with a
 // non-zero status when any failed.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "platform/common/ColourCheck.h"
+#include "platform/common/Contrast.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/tests/Checks.h"
@@ -412,6 +414,65 @@ void stripText() {
   }
 }
 
+// A key drawn on black, white, navy and the system's face, enabled and disabled: its caption
+// reads when enabled and is faint but there when disabled, and its outline is seen.
+void keyFaces() {
+  const int size = 33;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  HFONT font = CreateFontW(-21, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, L"Arial");
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  // A DIB pixel is 0x00RRGGBB; a colour value has red in the low byte.
+  auto at = [&](int x, int y) {
+    const std::uint32_t p = pixels[y * size + x];
+    return zivra::rgb(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                      static_cast<int>(p & 0xFF));
+  };
+  for (COLORREF face :
+       {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 128), GetSysColor(COLOR_BTNFACE)}) {
+    for (bool disabled : {false, true}) {
+      zivra::Look look;
+      look.back = face;
+      look.fore = zivra::readableOn(GetSysColor(COLOR_BTNTEXT), face);
+      look.font = font;
+      look.text = L"7";
+      DRAWITEMSTRUCT item{};
+      item.hDC = dc;
+      item.rcItem = {0, 0, size, size};
+      item.itemState = disabled ? ODS_DISABLED : 0;
+      zivra::drawKey(item, look, false);
+      GdiFlush();
+      const auto back = static_cast<zivra::Colour>(face);
+      // The caption: the pixel inside the border that stands out most from the face.
+      double caption = 1;
+      for (int y = 4; y < size - 4; ++y) {
+        for (int x = 4; x < size - 4; ++x) {
+          caption = std::max(caption, zivra::contrastRatio(at(x, y), back));
+        }
+      }
+      const std::string what = std::to_string(face) + (disabled ? " disabled" : " enabled") +
+                               ", caption " + std::to_string(caption);
+      if (disabled) {
+        check(caption >= 1.5 && caption < 4.5, "a disabled caption is faint but there:", what);
+      } else {
+        check(caption >= 4.5, "an enabled caption reads:", what);
+      }
+      const double outline = zivra::contrastRatio(at(size / 2, size - 1), back);
+      check(outline >= 1.5, "the key's lower edge is seen:", what + ", " + std::to_string(outline));
+    }
+  }
+  SelectObject(dc, old);
+  DeleteObject(font);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
 }  // namespace
 
 int main() {
@@ -423,5 +484,6 @@ int main() {
   messageBoxes(platform);
   colourDialog(platform);
   stripText();
+  keyFaces();
   return zivra::win32test::finish("win32 windows");
 }
