@@ -63,7 +63,7 @@ class KeyInvariants {
     }
     const bool accepted = target >= 0 && calc.platform.enabled(key(target));
     if (a.keyDown)
-      calc.platform.keyDown(a.code, a.shift);
+      calc.platform.keyToHandler(a.code, a.shift);  // as the replay tool plays it
     else
       calc.platform.click(key(a.index));
     if (closed()) return "";
