@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -414,8 +415,9 @@ void stripText() {
   }
 }
 
-// A key drawn on black, white, navy and the system's face, enabled and disabled: its caption
-// reads when enabled and is faint but there when disabled, and its outline is seen.
+// A key drawn on black, white, navy and the system's face, raised, disabled and pressed, in the
+// standard colours and in a black high-contrast scheme: its caption reads when enabled and is
+// faint but there when disabled, and its outline is seen.
 void keyFaces() {
   const int size = 33;
   BITMAPINFO info{};
@@ -434,39 +436,66 @@ void keyFaces() {
     return zivra::rgb(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
                       static_cast<int>(p & 0xFF));
   };
-  for (COLORREF face :
-       {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 128), GetSysColor(COLOR_BTNFACE)}) {
-    for (bool disabled : {false, true}) {
-      zivra::Look look;
-      look.back = face;
-      look.fore = zivra::readableOn(GetSysColor(COLOR_BTNTEXT), face);
-      look.font = font;
-      look.text = L"7";
-      DRAWITEMSTRUCT item{};
-      item.hDC = dc;
-      item.rcItem = {0, 0, size, size};
-      item.itemState = disabled ? ODS_DISABLED : 0;
-      zivra::drawKey(item, look, false);
-      GdiFlush();
-      const auto back = static_cast<zivra::Colour>(face);
-      // The caption: the pixel inside the border that stands out most from the face.
-      double caption = 1;
-      for (int y = 4; y < size - 4; ++y) {
-        for (int x = 4; x < size - 4; ++x) {
-          caption = std::max(caption, zivra::contrastRatio(at(x, y), back));
+  // A black high-contrast scheme at its worst for the keys: the face, its shadows and the grey
+  // text all black, the text and the highlights white.
+  const int elements[] = {COLOR_BTNFACE,    COLOR_BTNTEXT, COLOR_GRAYTEXT, COLOR_3DSHADOW,
+                          COLOR_3DDKSHADOW, COLOR_3DLIGHT, COLOR_3DHILIGHT};
+  const COLORREF highContrast[] = {RGB(0, 0, 0),      RGB(255, 255, 255), RGB(0, 0, 0),
+                                   RGB(0, 0, 0),      RGB(0, 0, 0),       RGB(255, 255, 255),
+                                   RGB(255, 255, 255)};
+  COLORREF standard[std::size(elements)];
+  for (std::size_t i = 0; i < std::size(elements); ++i) standard[i] = GetSysColor(elements[i]);
+  enum class State { Raised, Disabled, Pressed };
+  for (const COLORREF* scheme : {static_cast<const COLORREF*>(standard), highContrast}) {
+    SetSysColors(static_cast<int>(std::size(elements)), elements, scheme);
+    const std::string schemeName = scheme == standard ? "standard" : "high contrast";
+    for (COLORREF face :
+         {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 128), GetSysColor(COLOR_BTNFACE)}) {
+      for (State state : {State::Raised, State::Disabled, State::Pressed}) {
+        zivra::Look look;
+        look.back = face;
+        look.fore = zivra::readableOn(GetSysColor(COLOR_BTNTEXT), face);
+        look.font = font;
+        look.text = L"7";
+        DRAWITEMSTRUCT item{};
+        item.hDC = dc;
+        item.rcItem = {0, 0, size, size};
+        item.itemState = state == State::Disabled  ? ODS_DISABLED
+                         : state == State::Pressed ? ODS_SELECTED
+                                                   : 0;
+        zivra::drawKey(item, look, false);
+        GdiFlush();
+        const auto back = static_cast<zivra::Colour>(face);
+        // The caption: the pixel inside the border that stands out most from the face.
+        double caption = 1;
+        for (int y = 4; y < size - 4; ++y) {
+          for (int x = 4; x < size - 4; ++x) {
+            caption = std::max(caption, zivra::contrastRatio(at(x, y), back));
+          }
+        }
+        const char* stateName = state == State::Disabled  ? " disabled"
+                                : state == State::Pressed ? " pressed"
+                                                          : " raised";
+        const std::string what = schemeName + ", face " + std::to_string(face) + stateName +
+                                 ", caption " + std::to_string(caption);
+        if (state == State::Disabled) {
+          check(caption >= 1.5 && caption < 4.5, "a disabled caption is faint but there:", what);
+        } else {
+          check(caption >= 4.5, "an enabled caption reads:", what);
+        }
+        // Raised, the lower and right edges are dark; pressed, the whole frame is.
+        for (POINT edge :
+             {POINT{size / 2, size - 1}, POINT{size - 1, size / 2}, POINT{0, size / 2}}) {
+          if (state != State::Pressed && edge.x == 0) continue;
+          const double outline = zivra::contrastRatio(at(edge.x, edge.y), back);
+          check(outline >= 1.5, "the key's edge is seen:",
+                what + " at " + std::to_string(edge.x) + ", " + std::to_string(edge.y) + ": " +
+                    std::to_string(outline));
         }
       }
-      const std::string what = std::to_string(face) + (disabled ? " disabled" : " enabled") +
-                               ", caption " + std::to_string(caption);
-      if (disabled) {
-        check(caption >= 1.5 && caption < 4.5, "a disabled caption is faint but there:", what);
-      } else {
-        check(caption >= 4.5, "an enabled caption reads:", what);
-      }
-      const double outline = zivra::contrastRatio(at(size / 2, size - 1), back);
-      check(outline >= 1.5, "the key's lower edge is seen:", what + ", " + std::to_string(outline));
     }
   }
+  SetSysColors(static_cast<int>(std::size(elements)), elements, standard);
   SelectObject(dc, old);
   DeleteObject(font);
   DeleteObject(bitmap);
