@@ -116,5 +116,7 @@ sed -i -e 's/^KBkg=.*/KBkg=128/' -e 's/^KSBkg=.*/KSBkg=65535/' -e 's/^KOBkg=.*/K
   -e 's/^VPBer=.*/VPBer=True/' "$settings"
 start
 xdotool type --delay 100 12; xdotool key KP_Add; xdotool type 3; shot user-colours
+# After an operator: the comma, the operators, "=" and "<" disabled on the navy keys.
+xdotool key KP_Add; shot user-colours-disabled
 stop
 echo "screenshots in $out"

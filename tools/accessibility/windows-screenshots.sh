@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Screenshots of the Windows program under Wine with a light or a dark Windows colour scheme,
-# on a virtual display of its own: at start ("789"), on an error, after the error, with the
+# Screenshots of the Windows program under Wine with a light, a dark or a black high-contrast
+# Windows colour scheme, on a virtual display of its own: at start ("789"), with "=" held
+# down by Space, on an error (operators disabled), after the error, with the
 # display's context menu open, the About box, and with colours a user picked (the strip
 # shown). Needs Xvfb, xdotool, ImageMagick's import and Wine; uses a Wine prefix of its own in
 # the output folder.
-#   windows-screenshots.sh light|dark OUTPUT_FOLDER [CROSS_BUILD_FOLDER]
+#   windows-screenshots.sh light|dark|contrast OUTPUT_FOLDER [CROSS_BUILD_FOLDER]
 set -euo pipefail
 . "$(dirname "$0")/../lib/virtual-display.sh"
 scheme=$1
@@ -29,6 +30,19 @@ prepare_wine_prefix --unmanaged
 # Wine's own visual theme would paint over the colour scheme.
 "$wine" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive \
   /t REG_SZ /d 0 /f >/dev/null 2>&1
+if [ "$scheme" = contrast ]; then
+  # A black high-contrast scheme at its worst for the keys: the face, its shadows and the grey
+  # text black, the text and the highlights white.
+  for kv in "Window=0 0 0" "WindowText=255 255 255" "ButtonFace=0 0 0" \
+            "ButtonText=255 255 255" "Background=0 0 0" "Menu=0 0 0" \
+            "MenuText=255 255 255" "GrayText=0 0 0" "ButtonShadow=0 0 0" \
+            "ButtonHilight=255 255 255" "ButtonLight=255 255 255" "ButtonDkShadow=0 0 0" \
+            "WindowFrame=255 255 255" "ActiveTitle=0 0 0" "TitleText=255 255 255" \
+            "MenuBar=0 0 0"; do
+    "$wine" reg add 'HKCU\Control Panel\Colors' /v "${kv%%=*}" /t REG_SZ /d "${kv#*=}" /f \
+      >/dev/null 2>&1
+  done
+fi
 if [ "$scheme" = dark ]; then
   # A dark scheme as Windows keeps it: light text on dark greys.
   for kv in "Window=35 38 41" "WindowText=239 240 241" "ButtonFace=49 54 59" \
@@ -54,6 +68,7 @@ sleep 1
 xdotool windowfocus "$win" 2>/dev/null || true
 shot() { sleep 0.7; import -window root -crop 360x330+0+0 "$out/windows-$scheme-$1.png"; }
 xdotool type --delay 100 789; shot start
+xdotool keydown space; shot held; xdotool keyup space
 xdotool key KP_Divide 0 Return; shot error
 xdotool type --delay 100 789; shot after-error
 pos=$(xdotool getwindowgeometry "$win" | awk '/Position/{print $2}')
@@ -81,5 +96,7 @@ done
 sleep 1
 xdotool windowfocus "$win" 2>/dev/null || true
 xdotool type --delay 100 12; xdotool key KP_Add; xdotool type 3; shot user-colours
+# After an operator: the comma, the operators, "=" and "<" disabled on the navy keys.
+xdotool key KP_Add; shot user-colours-disabled
 xdotool key Escape; sleep 1
 echo "screenshots in $out"
