@@ -7,6 +7,7 @@
 
 #include "Fixture.h"
 #include "app/appearance/Colours.h"
+#include "app/settings/SettingsTable.h"
 #include "platform/Keyboard.h"
 
 namespace zivra::test {
@@ -45,6 +46,21 @@ TEST(Settings, FirstRunOpensAsDesigned) {
   EXPECT_EQ(p.text(kTxtZivra), "");
   // Only the digits and "C" are enabled.
   for (int i = 0; i < kKeyCount; ++i) EXPECT_EQ(p.enabled(key(i)), i <= 9 || i == kKeyClear) << i;
+}
+
+// The scripts take a first run's saved file to be the table's fallbacks, the positions aside
+// (the window is placed, so they are no longer -1).
+TEST(Settings, FirstRunSavesWhatItReadAsFallbacks) {
+  Started s(Store{});
+  s.platform.closeBox(kFrmZivra);
+  ASSERT_EQ(s.platform.settings().size(), kSettings.size());
+  for (const SettingDef& setting : kSettings) {
+    const std::string saved = s.saved(std::string(setting.key).c_str());
+    if (setting.read == SettingRead::Position)
+      EXPECT_EQ(saved, "0") << setting.key;
+    else
+      EXPECT_EQ(saved, settingFallback(setting, kSysDesktop, kSysButtonFace)) << setting.key;
+  }
 }
 
 struct ColourRow {
@@ -254,7 +270,7 @@ TEST(Settings, EveryWayOfClosingSavesTheSame) {
     EXPECT_EQ(s.platform.commits(), 1);  // the Unload handler ran once
     saved.push_back(s.platform.settings());
   }
-  EXPECT_EQ(saved[0].size(), 7u);
+  EXPECT_EQ(saved[0].size(), kSettings.size());
   EXPECT_EQ(saved[0], saved[1]);
   EXPECT_EQ(saved[0], saved[2]);
 }
@@ -311,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Left, Placement, testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Placement, UsesTheWindowSizeAfterTheLayout) {
-  // At 48 points with the strip the window is 10050 + 990 twips high.
+  // At 48 points with the strip the window is 10050 + 675 twips high.
   MemoryPlatform p({.height = 16200});
   p.settings()[storeKey("TStrl")] = "48";
   p.settings()[storeKey("VPBer")] = "True";

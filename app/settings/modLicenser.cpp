@@ -14,15 +14,6 @@
 namespace zivra {
 namespace {
 
-// The stored keys, spelled once for saving and loading.
-constexpr std::string_view kTStrl = "TStrl";
-constexpr std::string_view kKLeft = "KLeft";
-constexpr std::string_view kKTop = "KTop";
-constexpr std::string_view kVPBer = "VPBer";
-constexpr std::string_view kKBkg = "KBkg";
-constexpr std::string_view kKSBkg = "KSBkg";
-constexpr std::string_view kKOBkg = "KOBkg";
-
 constexpr std::int64_t kInt16Min = std::numeric_limits<std::int16_t>::min();
 constexpr std::int64_t kInt16Max = std::numeric_limits<std::int16_t>::max();
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
@@ -64,56 +55,85 @@ void applyColour(Platform& p, Control c, Colour colour) {
   }
 }
 
+// The window's value behind a setting, as it is now. Each fits a double exactly.
+double windowValue(const Platform& p, SettingSource source) {
+  switch (source) {
+    case SettingSource::KeyFontSize: return p.fontSize(key(0));
+    case SettingSource::WindowLeft: return p.metric(kForm, Metric::Left);
+    case SettingSource::WindowTop: return p.metric(kForm, Metric::Top);
+    case SettingSource::StripShown: return p.checked(kMenPaagaaende) ? 1 : 0;
+    case SettingSource::WindowColour: return p.backColor(kForm);
+    case SettingSource::DigitKeyColour: return p.backColor(key(firstKeyOf(ColourGroup::DigitKeys)));
+    case SettingSource::OperatorKeyColour:
+      return p.backColor(key(firstKeyOf(ColourGroup::OperatorKeys)));
+  }
+  return 0;
+}
+
+std::string savedText(const SettingDef& s, double value, const std::string& separator) {
+  switch (s.text) {
+    case SettingText::FontSize: return fontSizeText(value, separator);
+    case SettingText::Position: return numberText(static_cast<float>(value), separator);
+    case SettingText::Flag: return value != 0 ? "True" : "False";
+    case SettingText::ColourValue: return std::to_string(static_cast<Colour>(value));
+  }
+  return {};
+}
+
+void applyColour(Platform& p, SettingSource source, Colour colour) {
+  if (source == SettingSource::WindowColour) {
+    applyColour(p, kForm, colour);
+    return;
+  }
+  const ColourGroup group =
+      source == SettingSource::DigitKeyColour ? ColourGroup::DigitKeys : ColourGroup::OperatorKeys;
+  for (const KeyDef& k : kKeys)
+    if (k.group == group) applyColour(p, key(k.index), colour);
+}
+
+std::int16_t storedFontSize(const std::string& text) {
+  const std::optional<long long> size = wholeNumber(text, kInt16Min, kInt16Max);
+  return (size && *size >= kMinFontSize && *size <= kMaxFontSize) ? static_cast<std::int16_t>(*size)
+                                                                  : kMinFontSize;
+}
+
+// Positions are whole twips in the signed 32-bit range, so that a window on the right half of a
+// wide screen comes back where it was.
+std::int32_t storedPosition(const std::string& text) {
+  const std::optional<long long> v = wholeNumber(text, kInt32Min, kInt32Max);
+  return v ? static_cast<std::int32_t>(*v) : std::int32_t{-1};
+}
+
 }  // namespace
 
 void modLicenser::SparaInstaellningar(Platform& p) const {
-  auto save = [&](std::string_view key, const std::string& value) {
-    p.saveSetting(kSettingsApp, kSettingsSection, key, value);
-  };
   const std::string sep = p.decimalSeparator();
-  save(kTStrl, fontSizeText(p.fontSize(key(0)), sep));
-  save(kKLeft, numberText(p.metric(kForm, Metric::Left), sep));
-  save(kKTop, numberText(p.metric(kForm, Metric::Top), sep));
-  save(kVPBer, p.checked(kMenPaagaaende) ? "True" : "False");
-  save(kKBkg, std::to_string(p.backColor(kForm)));
-  save(kKSBkg, std::to_string(p.backColor(key(firstKeyOf(ColourGroup::DigitKeys)))));
-  save(kKOBkg, std::to_string(p.backColor(key(firstKeyOf(ColourGroup::OperatorKeys)))));
+  for (const SettingDef& s : kSettings)
+    p.saveSetting(kSettingsApp, kSettingsSection, s.key,
+                  savedText(s, windowValue(p, s.source), sep));
   p.commitSettings();
 }
 
 void modLicenser::HaemtaInstaellningar(Platform& p, std::int32_t& Vaenster, std::int32_t& Topp,
                                        Colour StdBakgrund, Colour StdKnappBakgrund) {
-  auto read = [&](std::string_view key, const std::string& fallback) {
-    return p.getSetting(kSettingsApp, kSettingsSection, key, fallback);
-  };
-  const std::string stdKnapp = std::to_string(StdKnappBakgrund);
-
-  if (auto c = storedColour(read(kKBkg, std::to_string(StdBakgrund)))) applyColour(p, kForm, *c);
-  if (auto c = storedColour(read(kKSBkg, stdKnapp))) {
-    for (const KeyDef& k : kKeys)
-      if (k.group == ColourGroup::DigitKeys) applyColour(p, key(k.index), *c);
+  for (SettingSource source : kLoadOrder) {
+    const SettingDef& s = settingOf(source);
+    const std::string text = p.getSetting(kSettingsApp, kSettingsSection, s.key,
+                                          settingFallback(s, StdBakgrund, StdKnappBakgrund));
+    switch (s.read) {
+      case SettingRead::ColourValue:
+        if (auto c = storedColour(text)) applyColour(p, source, *c);
+        break;
+      case SettingRead::FontSize: Teckenstorlek = storedFontSize(text); break;
+      case SettingRead::Flag:
+        // Only "True" checks the strip; loading never clears the check mark.
+        if (text == "True") p.setChecked(kMenPaagaaende, true);
+        break;
+      case SettingRead::Position:
+        (source == SettingSource::WindowLeft ? Vaenster : Topp) = storedPosition(text);
+        break;
+    }
   }
-  if (auto c = storedColour(read(kKOBkg, stdKnapp))) {
-    for (const KeyDef& k : kKeys)
-      if (k.group == ColourGroup::OperatorKeys) applyColour(p, key(k.index), *c);
-  }
-
-  const std::optional<long long> size = wholeNumber(read(kTStrl, "16"), kInt16Min, kInt16Max);
-  Teckenstorlek = (size && *size >= kMinFontSize && *size <= kMaxFontSize)
-                      ? static_cast<std::int16_t>(*size)
-                      : kMinFontSize;
-
-  // Only "True" checks the strip; loading never clears the check mark.
-  if (read(kVPBer, "False") == "True") p.setChecked(kMenPaagaaende, true);
-
-  // Positions are whole twips in the signed 32-bit range, so that a window on the right half
-  // of a wide screen comes back where it was.
-  auto position = [&](std::string_view key) {
-    const std::optional<long long> v = wholeNumber(read(key, "-1"), kInt32Min, kInt32Max);
-    return v ? static_cast<std::int32_t>(*v) : std::int32_t{-1};
-  };
-  Vaenster = position(kKLeft);
-  Topp = position(kKTop);
 }
 
 }  // namespace zivra

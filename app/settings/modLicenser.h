@@ -4,17 +4,15 @@
 
 #include <cstdint>
 
+#include "app/settings/SettingsTable.h"
 #include "platform/Platform.h"
 
 namespace zivra {
 
-inline constexpr std::string_view kSettingsApp = "VELMO Zivra";
-inline constexpr std::string_view kSettingsSection = "Licenser";
-
 struct modLicenser {
   std::int16_t Teckenstorlek = 16;
 
-  // Writes the seven values from the main window as it is now. A failing store throws
+  // Writes every value of kSettings from the main window as it is now. A failing store throws
   // PlatformError; values written before it stay written.
   void SparaInstaellningar(Platform& platform) const;
 

@@ -1,5 +1,5 @@
 // Fuzzes the Linux settings file's reading and writing: any bytes as the file's text, and any
-// texts as the seven values written. Whatever a file holds, what the calculator then writes
+// texts as the values the calculator stores. Whatever a file holds, what the calculator then writes
 // must read back as the same sections, keys and texts; and every text it writes reads back
 // as itself.
 #include <QByteArray>
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/settings/SettingsTable.h"
 #include "platform/qt/SettingsFile.h"
 
 namespace {
@@ -33,16 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (SettingsFile::format(SettingsFile::parse(written)) != written)
     fail("writing what was read back changes the file", written);
 
-  // The seven values as texts separated by NUL bytes: each reads back as itself.
-  static constexpr const char* kKeys[] = {"TStrl", "KLeft", "KTop", "VPBer",
-                                          "KBkg",  "KSBkg", "KOBkg"};
+  // The stored values, in the order of the calculator's table, as texts separated by NUL
+  // bytes: each reads back as itself.
   SettingsFile::Sections mine;
   const std::string_view all(reinterpret_cast<const char*>(data), size);
   std::size_t start = 0;
-  for (const char* key : kKeys) {
+  for (const zivra::SettingDef& setting : zivra::kSettings) {
     if (start > all.size()) break;
     const std::size_t end = std::min(all.find('\0', start), all.size());
-    mine["Licenser"][key] = std::string(all.substr(start, end - start));
+    mine[std::string(zivra::kSettingsSection)][std::string(setting.key)] =
+        std::string(all.substr(start, end - start));
     start = end + 1;
   }
   const QByteArray saved = SettingsFile::format(mine);

@@ -1,4 +1,4 @@
-// Fuzzes the settings loader: arbitrary text for each of the seven stored values, loaded by the
+// Fuzzes the settings loader: arbitrary text for each stored value, loaded by the
 // main window over the in-memory store. Loading must always complete with usable settings,
 // take a value in its plain written form exactly, and what it then saves must load back to
 // the same window and save the same texts again.
@@ -15,14 +15,12 @@
 #include "app/KeyTable.h"
 #include "app/frmZivra.h"
 #include "app/frmZivraDef.h"
+#include "app/settings/SettingsTable.h"
 #include "platform/common/ColourCheck.h"
 #include "platform/memory/MemoryPlatform.h"
 
 namespace zivra {
 namespace {
-
-// The stored keys in the order the input gives their texts, one line each.
-constexpr std::string_view kKeys7[] = {"TStrl", "KLeft", "KTop", "VPBer", "KBkg", "KSBkg", "KOBkg"};
 
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "settings fuzz: %s\n", what.c_str());
@@ -106,10 +104,11 @@ void loadAndSave(Run& run, const Store& store, const std::string& separator) {
     if (it == store.end()) return {};
     return it->second;
   };
-  if (auto t = stored("TStrl")) {
-    if (auto v = plainWhole(*t, 16, 48); v && *v != size) fail("TStrl " + *t + " not taken");
+  if (auto t = stored(settingKey(SettingSource::KeyFontSize))) {
+    if (auto v = plainWhole(*t, 16, 48); v && *v != size) fail("font size " + *t + " not taken");
   }
-  if (auto t = stored("VPBer"); (t && *t == "True") != l.strip) fail("VPBer not taken");
+  if (auto t = stored(settingKey(SettingSource::StripShown)); (t && *t == "True") != l.strip)
+    fail("strip setting not taken");
   auto colour = [&](std::string_view k, Colour shown) {
     auto t = stored(k);
     if (!t) return;
@@ -118,9 +117,9 @@ void loadAndSave(Run& run, const Store& store, const std::string& separator) {
     if (v && isValidColour(static_cast<Colour>(*v)) && shown != static_cast<Colour>(*v))
       fail(std::string(k) + " " + *t + " not taken");
   };
-  colour("KBkg", l.window);
-  colour("KSBkg", l.digits);
-  colour("KOBkg", l.operators);
+  colour(settingKey(SettingSource::WindowColour), l.window);
+  colour(settingKey(SettingSource::DigitKeyColour), l.digits);
+  colour(settingKey(SettingSource::OperatorKeyColour), l.operators);
   auto position = [&](std::string_view k, float shown, float room) {
     auto t = stored(k);
     if (!t) return;
@@ -128,8 +127,8 @@ void loadAndSave(Run& run, const Store& store, const std::string& separator) {
         v && static_cast<float>(*v) <= room && shown != static_cast<float>(*v))
       fail(std::string(k) + " " + *t + " not taken");
   };
-  position("KLeft", l.left, screenW - width);
-  position("KTop", l.top, screenH - height);
+  position(settingKey(SettingSource::WindowLeft), l.left, screenW - width);
+  position(settingKey(SettingSource::WindowTop), l.top, screenH - height);
 
   p.closeBox(kFrmZivra);
   if (!run.form.saveFailure().empty()) fail("saving failed: " + run.form.saveFailure());
@@ -139,10 +138,10 @@ void loadAndSave(Run& run, const Store& store, const std::string& separator) {
 void check(const Store& store, const std::string& separator) {
   Run first;
   loadAndSave(first, store, separator);
-  for (std::string_view k : kKeys7)
-    if (!first.saved.contains(storeKey(k))) fail("no " + std::string(k) + " saved");
-  const std::string& strip = first.saved.at(storeKey("VPBer"));
-  if (strip != "True" && strip != "False") fail("VPBer saved as " + strip);
+  for (const SettingDef& s : kSettings)
+    if (!first.saved.contains(storeKey(s.key))) fail("no " + std::string(s.key) + " saved");
+  const std::string& strip = first.saved.at(storeKey(settingKey(SettingSource::StripShown)));
+  if (strip != "True" && strip != "False") fail("strip setting saved as " + strip);
 
   // What was saved loads back to the same window. A window pulled back onto the screen may
   // stand half a twip off the whole twips that are saved (the window's size need not be whole
@@ -167,10 +166,11 @@ void check(const Store& store, const std::string& separator) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zivra;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  // One text per line, in the order of kKeys7; the keys past the last line are not stored.
+  // One text per line, in the order of kSettings; the keys past the last line are not stored.
   Store store;
   std::size_t start = 0;
-  for (std::string_view k : kKeys7) {
+  for (const SettingDef& s : kSettings) {
+    const std::string_view k = s.key;
     if (start > input.size()) break;
     const std::size_t end = std::min(input.find('\n', start), input.size());
     store[storeKey(k)] = std::string(input.substr(start, end - start));

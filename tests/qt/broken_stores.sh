@@ -6,7 +6,7 @@
 # took to reach its window (a figure to read, not a check). Cases that need root (a device
 # node, another user's file, a small tmpfs) or a user other than root (an unreadable file, a
 # read-only folder or file) run as nobody or are told as skipped.
-#   broken_stores.sh ZIVRA_PROGRAM
+#   broken_stores.sh ZIVRA_PROGRAM ZIVRA_SETTINGS_TABLE
 set -uo pipefail
 # As root, the whole script runs in a mount namespace of its own, where it may mount a small
 # tmpfs that no one else sees.
@@ -14,6 +14,9 @@ if [ "$(id -u)" -eq 0 ] && [ -z "${ZIVRA_OWN_MOUNTS:-}" ] && unshare -m true 2>/
   ZIVRA_OWN_MOUNTS=1 exec unshare -m --propagation private bash "$0" "$@"
 fi
 program=$(readlink -f "$1")
+. "$(dirname "$0")/../../tools/lib/settings-table.sh"
+settings_table=("$(readlink -f "$2")")
+settings_with >/dev/null || { echo "FAIL: the settings table could not be read"; exit 1; }
 scratch=$(mktemp -d)
 chmod 755 "$scratch"
 . "$(dirname "$0")/sanitizer_files.sh"
@@ -25,14 +28,15 @@ root=false
 [ "$(id -u)" -eq 0 ] && root=true
 
 # What the program saves with the window at 1500, 900 twips (or at 0, 0 when no position could
-# be read) and the defaults otherwise. Other sections of the file are kept as they read
-# (before_licenser and after_licenser, set by a case).
+# be read), the font size $3 and the strip $4 when given, and the defaults otherwise. Other
+# sections of the file are kept as they read (before_licenser and after_licenser, set by a
+# case).
 before_licenser=
 after_licenser=
 new_file() {
   printf '%s' "$before_licenser"
-  printf '[Licenser]\nKBkg=-2147483647\nKLeft=%s\nKOBkg=-2147483633\nKSBkg=-2147483633\nKTop=%s\nTStrl=%s\nVPBer=%s\n' \
-    "$1" "$2" "${3:-16}" "${4:-False}"
+  printf '[Licenser]\n'
+  settings_with "KLeft=$1" "KTop=$2" ${3:+"TStrl=$3"} ${4:+"VPBer=$4"}
   printf '%s' "$after_licenser"
 }
 # A file that the program reads as the window at 1500, 900, laid out unlike what it writes.

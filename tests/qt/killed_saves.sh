@@ -3,8 +3,11 @@
 # it saves (the file is always the whole old or the whole new one, and nothing is left
 # beside it), and started with a FIFO in place of its file (it opens its window all the same).
 # ZIVRA_KILL_RUNS sets the number of killed saves (default 60).
+#   killed_saves.sh ZIVRA_PROGRAM ZIVRA_SETTINGS_TABLE
 set -uo pipefail
 program=$1
+. "$(dirname "$0")/../../tools/lib/settings-table.sh"
+settings_table=("$2")
 runs=${ZIVRA_KILL_RUNS:-60}
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
@@ -29,7 +32,9 @@ wait_for_window() {
 
 # The old file: the same values as the program saves them, laid out differently, so that the
 # old and the new file differ in every line.
-old=$'[Licenser]\nKBkg = -2147483647\nKLeft = 300\nKOBkg = -2147483633\nKSBkg = -2147483633\nKTop = 200\nTStrl = 24\nVPBer = True\n'
+old_lines=$(settings_with KLeft=300 KTop=200 TStrl=24 VPBer=True) ||
+  { echo "FAIL: the settings table could not be read"; exit 1; }
+old="[Licenser]"$'\n'"$(printf '%s\n' "$old_lines" | sed 's/=/ = /')"$'\n'
 printf '%s' "$old" > "$file"
 "$program" & pid=$!
 wait_for_window "$pid" || { echo "FAIL: no window"; kill -9 "$pid"; exit 1; }

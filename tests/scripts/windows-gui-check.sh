@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
 . tools/lib/wine.sh
+. tools/lib/settings-table.sh
 export WINEDEBUG=-all WINEPREFIX="$build_dir/wineprefix-gui"
 
 cmake --preset windows -B "$build_dir" >/dev/null
@@ -48,8 +49,10 @@ saved_settings() {
   "$wine" reg query 'HKCU\Software\VELMO Zivra\Licenser' 2>/dev/null | tr -d '\r' |
     awk '$2 == "REG_SZ" {print $1 "=" $3}' | sort | paste -sd ' '
 }
-# What a save of the defaults at 0, 0 leaves.
-defaults_saved="KBkg=-2147483647 KLeft=0 KOBkg=-2147483633 KSBkg=-2147483633 KTop=0 TStrl=16 VPBer=False"
+# What a save of the defaults at 0, 0 leaves, from the calculator's settings table.
+settings_table=("$wine" "$build_dir/bin/zivra-settings-table.exe")
+defaults_saved=$(settings_with KLeft=0 KTop=0 | paste -sd ' ')
+[ -n "$defaults_saved" ] || fail "the settings table could not be read"
 # The texts of the two displays: the right-aligned main display comes first in its frame.
 displays() { windows | awk '$1 == 2 && $2 == "Static"' | sed 's/.*"\(.*\)"$/\1/'; }
 expect() {
@@ -129,7 +132,8 @@ REG
 "$wine" regedit /s "$build_dir/odd-values.reg" >/dev/null 2>&1
 odd=$("$wine" reg query 'HKCU\Software\VELMO Zivra\Licenser' 2>/dev/null | tr -d '\r' |
   awk 'NF >= 2 && $2 ~ /^REG_/ && $2 != "REG_SZ"' | wc -l)
-[ "$odd" -eq 7 ] || fail "odd values: $odd of the 7 stored with their odd types"
+odd_written=$(grep -c '^"' "$build_dir/odd-values.reg")
+[ "$odd" -eq "$odd_written" ] || fail "odd values: $odd of the $odd_written stored with their odd types"
 "$wine" "$exe" >/dev/null 2>&1 &
 zivra=$!
 if ! wait_for 'windows | grep -q "^0 ZivraForm .*\"Zivra\"$"'; then

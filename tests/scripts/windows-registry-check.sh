@@ -2,7 +2,7 @@
 # Starts the real Windows program under Wine with its settings in the registry as no save of
 # its own leaves them: values of the wrong type or size, empty, huge, or no settings key at all.
 # Each time it must open where and as the usable values say (the defaults for the rest), work,
-# close by Esc, and leave all seven values as the text it writes (REG_SZ). Runs on a virtual
+# close by Esc, and leave every value as the text it writes (REG_SZ). Runs on a virtual
 # display of its own, in a Wine prefix of its own; reads the windows with zivra-probe.exe.
 #   ZIVRA_WIN_BUILD_DIR   the cross build with zivra.exe and zivra-probe.exe (default: build-win)
 set -euo pipefail
@@ -10,11 +10,13 @@ cd "$(dirname "$0")/../.."
 . tools/lib/virtual-display.sh
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
 . tools/lib/wine.sh
+. tools/lib/settings-table.sh
 export WINEDEBUG=-all WINEPREFIX="$build_dir/wineprefix-registry"
 exe="$build_dir/bin/zivra.exe"
 probe="$build_dir/bin/zivra-probe.exe"
 writer="$build_dir/bin/registry_values.exe"
-for f in "$exe" "$probe" "$writer"; do
+table="$build_dir/bin/zivra-settings-table.exe"
+for f in "$exe" "$probe" "$writer" "$table"; do
   [ -f "$f" ] || { echo "registry: $f is missing"; exit 1; }
 done
 work=$(mktemp -d)
@@ -45,7 +47,7 @@ wait_for() {
   done
   return 1
 }
-# The seven values as the program left them: name=text for each REG_SZ, name:TYPE otherwise.
+# The values as the program left them: name=text for each REG_SZ, name:TYPE otherwise.
 stored() {
   "$wine" reg query "$key" 2>/dev/null | tr -d '\r' |
     awk 'NF >= 2 && $2 ~ /^REG_/ {print ($2 == "REG_SZ" ? $1 "=" $3 : $1 ":" $2)}' | sort |
@@ -86,7 +88,10 @@ run_case() {
   echo "registry: $name: window $window, saved $shown"
 }
 
-defaults="KBkg=-2147483647 KLeft=0 KOBkg=-2147483633 KSBkg=-2147483633 KTop=0 TStrl=16 VPBer=False"
+# What a save leaves: the table's fallbacks with the window at 0, 0, and the values given.
+settings_table=("$wine" "$table")
+saved_with() { settings_with KLeft=0 KTop=0 "$@" | paste -sd ' '; }
+defaults=$(saved_with)
 
 # No settings key: the first start.
 write_settings none
@@ -97,12 +102,10 @@ run_case "wrong types and sizes" "$defaults"
 # A megabyte of digits, a number too large to use; a string of odd length, its last byte half
 # a character (3000 twips down); "True" without its closing NUL; an empty expandable string.
 write_settings huge
-run_case "huge, odd and unterminated strings" \
-  "KBkg=-2147483647 KLeft=0 KOBkg=-2147483633 KSBkg=-2147483633 KTop=3000 TStrl=16 VPBer=True"
+run_case "huge, odd and unterminated strings" "$(saved_with KTop=3000 VPBer=True)"
 # The types that carry a value: 24 points as a DWORD, red operator keys as an expandable string.
 write_settings carrying
-run_case "a DWORD and an expandable string" \
-  "KBkg=-2147483647 KLeft=0 KOBkg=255 KSBkg=-2147483633 KTop=0 TStrl=24 VPBer=False"
+run_case "a DWORD and an expandable string" "$(saved_with KOBkg=255 TStrl=24)"
 
 if [ "$failed" -eq 0 ]; then
   echo "windows registry: zivra.exe started, worked, closed and saved its texts in every case"
