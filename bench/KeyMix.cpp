@@ -1,6 +1,8 @@
 #include "bench/KeyMix.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "app/KeyTable.h"
 #include "app/KeyboardMap.h"
@@ -24,13 +26,26 @@ std::vector<int> keyMixIndices() {
 }
 
 std::vector<KeyCode> keyMixCodes() {
-  // The keys of the main keyboard a Swedish typist uses; Delete clears.
-  constexpr KeyCode kCodes[kKeyCount] = {
-      {48, 0},  {49, 0},          {50, 0},         {51, 0},         {52, 0},  {53, 0},
-      {54, 0},  {55, 0},          {56, 0},         {57, 0},         {188, 0}, {187, 0},
-      {189, 0}, {191, kShiftBit}, {55, kShiftBit}, {48, kShiftBit}, {46, 0},  {8, 0}};
+  // The keys of the main keyboard a Swedish typist uses, as the keyboard map has them: for
+  // each calculator key the lowest code off the numeric keypad that types it, without Shift
+  // where that will do (so Delete clears, and Shift+0 is "=").
+  std::vector<KeyCode> byKey(kKeys.size(), KeyCode{-1, 0});
+  for (int code = 1; code < 256; ++code) {
+    if (code >= vk::kNumpad0 && code <= vk::kDivide) continue;
+    for (int shift : {0, kShiftBit}) {
+      const std::optional<KeyPress> press = mapKey(code, shift);
+      if (!press || press->kind != KeyPress::Kind::Key) continue;
+      KeyCode& k = byKey[static_cast<std::size_t>(press->index)];
+      if (k.code < 0) k = KeyCode{code, shift};
+    }
+  }
   std::vector<KeyCode> codes;
-  for (int index : keyMixIndices()) codes.push_back(kCodes[index]);
+  for (int index : keyMixIndices()) {
+    const KeyCode k = byKey[static_cast<std::size_t>(index)];
+    if (k.code < 0)
+      throw std::logic_error("no key of the main keyboard types key " + std::to_string(index));
+    codes.push_back(k);
+  }
   return codes;
 }
 

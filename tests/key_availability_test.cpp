@@ -1,7 +1,8 @@
-// Which keys may follow: the enabled state of all eighteen keys after a sequence.
+// Which keys may follow: the enabled state of every key after a sequence.
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "Fixture.h"
 #include "app/KeyAvailability.h"
@@ -9,12 +10,34 @@
 namespace zivra::test {
 namespace {
 
+// Whether the keys of each role are enabled; the four operator keys always go together.
+struct Enabled {
+  bool digits, comma, operators, equals, clear, backspace;
+};
+
 struct Row {
   const char* name;
   const char* keys;
-  // Keys 0 to 17: digits 0-9, ",", + - * /, "=", "C", "<".
-  const char* enabled;
+  Enabled enabled;  // digits, ",", operators, "=", "C", "<"
 };
+
+// The enabled state of every key, "1" or "0" in index order, as the key table gives the roles.
+std::string expectedKeys(const Enabled& e) {
+  std::string s;
+  for (const KeyDef& k : kKeys) {
+    bool on = false;
+    switch (k.role) {
+      case KeyRole::Digit: on = e.digits; break;
+      case KeyRole::Comma: on = e.comma; break;
+      case KeyRole::Operator: on = e.operators; break;
+      case KeyRole::Equals: on = e.equals; break;
+      case KeyRole::Clear: on = e.clear; break;
+      case KeyRole::Backspace: on = e.backspace; break;
+    }
+    s += on ? '1' : '0';
+  }
+  return s;
+}
 
 // GoogleTest names a row by its name in its messages, not by its bytes.
 void PrintTo(const Row& row, std::ostream* os) {
@@ -22,118 +45,22 @@ void PrintTo(const Row& row, std::ostream* os) {
 }
 
 constexpr Row kRows[] = {
-    {"StartUp", "",
-     "1111111111"
-     "0"
-     "0000"
-     "0"
-     "1"
-     "0"},
-    {"Digit", "3",
-     "1111111111"
-     "1"
-     "1111"
-     "1"
-     "1"
-     "1"},
-    {"DigitAndComma", "3 ,",
-     "1111111111"
-     "0"
-     "1111"
-     "1"
-     "1"
-     "1"},
-    {"Operator", "3 +",
-     "1111111111"
-     "0"
-     "0000"
-     "0"
-     "1"
-     "0"},
-    {"Result", "3 + 4 =",
-     "1111111111"
-     "1"
-     "1111"
-     "0"
-     "1"
-     "0"},
-    {"ResultWithComma", "1 / 4 =",
-     "1111111111"
-     "1"
-     "1111"
-     "0"
-     "1"
-     "0"},
-    {"ErrorOnEquals", "1 / 0 =",
-     "1111111111"
-     "1"
-     "1111"
-     "0"
-     "1"
-     "0"},
-    {"ErrorOnOperator", "1 / 0 +",
-     "1111111111"
-     "0"
-     "0000"
-     "0"
-     "1"
-     "0"},
-    {"BackspaceLeavesDigit", "1 2 <",
-     "1111111111"
-     "1"
-     "0000"
-     "1"
-     "1"
-     "1"},
-    {"BackspaceToEmpty", "1 <",
-     "1111111111"
-     "0"
-     "0000"
-     "0"
-     "1"
-     "0"},
-    {"BackspaceToTrailingComma", "1 , 5 <",
-     "1111111111"
-     "0"
-     "0000"
-     "1"
-     "1"
-     "1"},
-    {"DigitAfterBackspace", "1 2 < 3",
-     "1111111111"
-     "1"
-     "1111"
-     "1"
-     "1"
-     "1"},
-    {"Clear", "1 2 + 3 C",
-     "1111111111"
-     "0"
-     "0000"
-     "0"
-     "1"
-     "0"},
-    {"CommaAfterResult", "8 = ,",
-     "1111111111"
-     "0"
-     "1111"
-     "1"
-     "1"
-     "0"},
-    {"RefusedDigitStillRuns", "1 2 3 4 5 6 7 8 9 0 1",
-     "1111111111"
-     "1"
-     "1111"
-     "1"
-     "1"
-     "1"},
-    {"BackspaceOverRefusedComma", "1 2 3 4 5 6 7 8 9 , <",
-     "1111111111"
-     "1"
-     "0000"
-     "1"
-     "1"
-     "1"},
+    {"StartUp", "", {1, 0, 0, 0, 1, 0}},
+    {"Digit", "3", {1, 1, 1, 1, 1, 1}},
+    {"DigitAndComma", "3 ,", {1, 0, 1, 1, 1, 1}},
+    {"Operator", "3 +", {1, 0, 0, 0, 1, 0}},
+    {"Result", "3 + 4 =", {1, 1, 1, 0, 1, 0}},
+    {"ResultWithComma", "1 / 4 =", {1, 1, 1, 0, 1, 0}},
+    {"ErrorOnEquals", "1 / 0 =", {1, 1, 1, 0, 1, 0}},
+    {"ErrorOnOperator", "1 / 0 +", {1, 0, 0, 0, 1, 0}},
+    {"BackspaceLeavesDigit", "1 2 <", {1, 1, 0, 1, 1, 1}},
+    {"BackspaceToEmpty", "1 <", {1, 0, 0, 0, 1, 0}},
+    {"BackspaceToTrailingComma", "1 , 5 <", {1, 0, 0, 1, 1, 1}},
+    {"DigitAfterBackspace", "1 2 < 3", {1, 1, 1, 1, 1, 1}},
+    {"Clear", "1 2 + 3 C", {1, 0, 0, 0, 1, 0}},
+    {"CommaAfterResult", "8 = ,", {1, 0, 1, 1, 1, 0}},
+    {"RefusedDigitStillRuns", "1 2 3 4 5 6 7 8 9 0 1", {1, 1, 1, 1, 1, 1}},
+    {"BackspaceOverRefusedComma", "1 2 3 4 5 6 7 8 9 , <", {1, 1, 0, 1, 1, 1}},
 };
 
 class KeyAvailability : public testing::TestWithParam<Row> {};
@@ -141,7 +68,7 @@ class KeyAvailability : public testing::TestWithParam<Row> {};
 TEST_P(KeyAvailability, EnablesWhatMayFollow) {
   Calculator calc;
   calc.keys(GetParam().keys);
-  EXPECT_EQ(calc.enabledKeys(), GetParam().enabled);
+  EXPECT_EQ(calc.enabledKeys(), expectedKeys(GetParam().enabled));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KeyAvailability, testing::ValuesIn(kRows),

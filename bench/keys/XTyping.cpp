@@ -4,24 +4,40 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include "app/KeyTable.h"
 
 namespace zivra::bench {
 namespace {
 
 struct XKey {
+  std::string_view caption;  // the calculator key's caption, as in the key table
   KeySym sym;
   bool shift;
 };
 
 // Main-row digits, the keypad's decimal key and operators, Shift+0 for "=", Delete for "C"
-// and Backspace.
-constexpr XKey kXKeys[kKeyCount] = {
-    {XK_0, false},           {XK_1, false},           {XK_2, false},          {XK_3, false},
-    {XK_4, false},           {XK_5, false},           {XK_6, false},          {XK_7, false},
-    {XK_8, false},           {XK_9, false},           {XK_KP_Decimal, false}, {XK_KP_Add, false},
-    {XK_KP_Subtract, false}, {XK_KP_Multiply, false}, {XK_KP_Divide, false},  {XK_0, true},
-    {XK_Delete, false},      {XK_BackSpace, false}};
+// and Backspace. Looked up by caption, so that a key added to the table and not here is
+// reported rather than typed as nothing.
+constexpr XKey kXKeys[] = {{"0", XK_0, false},           {"1", XK_1, false},
+                           {"2", XK_2, false},           {"3", XK_3, false},
+                           {"4", XK_4, false},           {"5", XK_5, false},
+                           {"6", XK_6, false},           {"7", XK_7, false},
+                           {"8", XK_8, false},           {"9", XK_9, false},
+                           {",", XK_KP_Decimal, false},  {"+", XK_KP_Add, false},
+                           {"-", XK_KP_Subtract, false}, {"*", XK_KP_Multiply, false},
+                           {"/", XK_KP_Divide, false},   {"=", XK_0, true},
+                           {"C", XK_Delete, false},      {"<", XK_BackSpace, false}};
+
+const XKey& xKey(int index) {
+  const std::string_view caption = kKeys[static_cast<std::size_t>(index)].caption;
+  for (const XKey& k : kXKeys)
+    if (k.caption == caption) return k;
+  throw std::logic_error("no X key types \"" + std::string(caption) + "\"");
+}
 
 }  // namespace
 
@@ -36,7 +52,7 @@ XTyping::~XTyping() {
 
 void XTyping::type(int index) {
   auto* d = static_cast<Display*>(display_);
-  const XKey& k = kXKeys[index];
+  const XKey& k = xKey(index);
   const KeyCode code = XKeysymToKeycode(d, k.sym);
   const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
   if (k.shift) XTestFakeKeyEvent(d, shift, True, 0);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "LocaleScope.h"
 #include "QtTestSupport.h"
@@ -382,8 +384,12 @@ class WindowTest : public QObject {
       w = w->nextInFocusChain();
       while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
     }
-    const int expected[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 11, 12, 13, 14, 16, 17};
-    for (int i = 0; i < zivra::kKeyCount; ++i) QCOMPARE(order[i], calc().key(expected[i]));
+    // The order the key table's tab indexes give.
+    std::vector<zivra::KeyDef> byTab(zivra::kKeys.begin(), zivra::kKeys.end());
+    std::sort(byTab.begin(), byTab.end(),
+              [](const auto& a, const auto& b) { return a.tabIndex < b.tabIndex; });
+    for (int i = 0; i < zivra::kKeyCount; ++i)
+      QCOMPARE(order[i], calc().key(byTab[static_cast<std::size_t>(i)].index));
   }
 
   void keyGeometryFromTwips() {
