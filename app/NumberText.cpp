@@ -35,18 +35,19 @@ std::string numberText(float value, std::string_view decimalSeparator) {
   if (!std::isfinite(value)) return value > 0 ? "inf" : value < 0 ? "-inf" : "nan";
   const bool negative = value < 0;
   const SevenDigits rounded = roundToSevenDigits(std::fabs(value));
-  char digits[7];
-  for (std::uint32_t d = rounded.digits, i = 7; i-- > 0; d /= 10)
+  char digits[kSignificantDigits];
+  for (std::uint32_t d = rounded.digits, i = kSignificantDigits; i-- > 0; d /= 10)
     digits[i] = static_cast<char>('0' + d % 10);
-  std::size_t count = 7;
+  std::size_t count = kSignificantDigits;
   while (count > 1 && digits[count - 1] == '0') --count;
   const int exponent = rounded.exponent;
 
-  // At most a sign, 12 digits or 11 characters of exponent form, and the separator.
-  char text[16 + kShortSeparator];
+  // At most a sign, the significant digits with four zeros before them (0,000...) or the
+  // same number of characters of exponent form, and the separator.
+  char text[kSignificantDigits + 9 + kShortSeparator];
   char* out = text;
   if (negative) *out++ = '-';
-  if (exponent < -4 || exponent >= 7) {
+  if (exponent < -4 || exponent >= kSignificantDigits) {
     *out++ = digits[0];
     if (count > 1) {
       copy(out, decimalSeparator.data(), decimalSeparator.size());

@@ -9,8 +9,8 @@ namespace {
 
 using U128 = unsigned __int128;
 
-constexpr std::uint32_t kSevenDigits = 10000000;
-constexpr std::uint32_t kSixDigits = 1000000;
+constexpr std::uint32_t kDigitsEnd = powerOf10(kSignificantDigits);        // one place too many
+constexpr std::uint32_t kDigitsStart = powerOf10(kSignificantDigits - 1);  // the smallest
 
 // 5^0 to 5^55: every power the scaling below needs, the largest below 2^128.
 constexpr std::array<U128, 56> kPowersOf5 = [] {
@@ -20,11 +20,11 @@ constexpr std::array<U128, 56> kPowersOf5 = [] {
   return p;
 }();
 
-// The value m × 2^e scaled by 10^(6 - k) and cut to a whole number, with how the cut-off part
-// compares with one half (-1, 0, 1). Empty (false) when the scaled value does not fit, which
-// only happens when k is too small.
+// The value m × 2^e scaled by 10^(kSignificantDigits - 1 - k) and cut to a whole number, with how
+// the cut-off part compares with one half (-1, 0, 1). Empty (false) when the scaled value does not
+// fit, which only happens when k is too small.
 bool scale(std::uint64_t m, int e, int k, U128& whole, int& half) {
-  const int s = 6 - k;
+  const int s = kSignificantDigits - 1 - k;
   if (s >= 0) {
     // m × 5^s × 2^(s + e)
     U128 n;
@@ -44,7 +44,7 @@ bool scale(std::uint64_t m, int e, int k, U128& whole, int& half) {
     half = rest < halfway ? -1 : rest > halfway ? 1 : 0;
     return true;
   }
-  // m × 2^e / 10^t with t = -s; a value of 10^7 and more has a whole m × 2^e.
+  // m × 2^e / 10^t with t = -s; a value this large has a whole m × 2^e.
   const int t = -s;
   const U128 n = static_cast<U128>(m) << e;
   const U128 d = kPowersOf5[static_cast<std::size_t>(t)] << t;
@@ -69,11 +69,11 @@ SevenDigits roundToSevenDigits(float positive) {
   int k = (log2 * 78913) >> 18;
   U128 whole = 0;
   int half = 0;
-  while (!scale(m, e, k, whole, half) || whole >= kSevenDigits) ++k;
+  while (!scale(m, e, k, whole, half) || whole >= kDigitsEnd) ++k;
   auto digits = static_cast<std::uint32_t>(whole);
   if (half > 0 || (half == 0 && (digits & 1) != 0)) ++digits;
-  if (digits == kSevenDigits) {
-    digits = kSixDigits;
+  if (digits == kDigitsEnd) {
+    digits = kDigitsStart;
     ++k;
   }
   return {digits, k};

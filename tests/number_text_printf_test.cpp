@@ -1,4 +1,4 @@
-// The number text letter for letter against the C library's %.7G, which rounds the exact
+// The number text letter for letter against the C library's %.*G, which rounds the exact
 // binary value correctly: over random bit patterns and at every decimal order of magnitude,
 // where the layout changes from one form to the next.
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@
 namespace zivra {
 namespace {
 
-// %.7G's text with the separator in place of the point.
+// %.*G's text at the displays' precision, with the separator in place of the point.
 std::string printfText(float value, const std::string& separator) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
+  std::snprintf(buf, sizeof buf, "%.*G", kSignificantDigits, static_cast<double>(value));
   std::string text(buf);
   if (const std::size_t p = text.find('.'); p != std::string::npos) text.replace(p, 1, separator);
   return text == "-0" ? "0" : text;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/SevenDigits.h"
+
 namespace zivra::exact {
 namespace {
 
@@ -116,12 +118,14 @@ Decimal7 roundTo7(float positive) {
   int x = static_cast<int>(std::floor(std::log10(static_cast<double>(positive))));
   while (compare(v, Scaled{1, x, 0}) < 0) --x;
   while (compare(v, Scaled{1, x + 1, 0}) >= 0) ++x;
-  // v / 10^(X-6) lies in [10^6, 10^7); the estimate only seeds the exact search.
+  // v / 10^(X-(P-1)) lies in [10^(P-1), 10^P) for P significant digits; the estimate only
+  // seeds the exact search.
+  constexpr int kLast = kSignificantDigits - 1;
   const auto estimate = static_cast<std::uint64_t>(
-      std::llround(static_cast<double>(positive) / std::pow(10.0, x - 6)));
-  std::uint64_t q = nearestMultiple(v, estimate, x - 6, 0);
-  if (q == 10000000) {
-    q = 1000000;
+      std::llround(static_cast<double>(positive) / std::pow(10.0, x - kLast)));
+  std::uint64_t q = nearestMultiple(v, estimate, x - kLast, 0);
+  if (q == powerOf10(kSignificantDigits)) {
+    q = powerOf10(kLast);
     ++x;
   }
   return {static_cast<std::uint32_t>(q), x};

@@ -18,7 +18,7 @@ enum class Form { Positional, Exponent, Either };
 // 0.0001 when it would need more; either for the rest. From 0.1 to below 10^7 positional,
 // from 10^7 up exponent form.
 Form requiredForm(exact::Decimal7 d) {
-  if (d.exponent >= 7) return Form::Exponent;
+  if (d.exponent >= kSignificantDigits) return Form::Exponent;
   if (d.exponent >= -1) return Form::Positional;
   int significant = 7;
   for (std::uint32_t t = d.digits; t % 10 == 0; t /= 10) --significant;
@@ -54,7 +54,7 @@ std::string expectedText(float value) {
   const exact::Decimal7 d = exact::roundTo7(std::fabs(value));
   std::string digits = std::to_string(d.digits);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  if (d.exponent < -4 || d.exponent > 6) {
+  if (d.exponent < -4 || d.exponent >= kSignificantDigits) {
     out += digits.substr(0, 1);
     if (digits.size() > 1) out += "," + digits.substr(1);
     const int magnitude = std::abs(d.exponent);
@@ -86,7 +86,8 @@ Outcome checkPattern(std::uint32_t bits) {
     const bool exponentForm = text.find('E') != std::string::npos;
     if ((form == Form::Exponent && !exponentForm) || (form == Form::Positional && exponentForm))
       return fail(bits, "text " + text + " in the wrong form");
-    shown = static_cast<float>(exact::nearestDouble(d.digits, d.exponent - 6));
+    shown =
+        static_cast<float>(exact::nearestDouble(d.digits, d.exponent - (kSignificantDigits - 1)));
     if (std::signbit(value)) shown = -shown;
   }
 
@@ -99,7 +100,7 @@ Outcome checkPattern(std::uint32_t bits) {
   // give itself again.
   const std::string again = numberText(read, ",");
   if (again == text) return {};
-  if (value == 0 || exact::roundTo7(std::fabs(value)).digits != 1000000)
+  if (value == 0 || exact::roundTo7(std::fabs(value)).digits != powerOf10(kSignificantDigits - 1))
     return fail(bits, "text " + text + " reads back as " + hex(read) + ", shown as " + again);
   CalculatorState next;
   const float reread = Beraekna(next, again);
