@@ -30,7 +30,7 @@ std::optional<Row> rowAfter(KeyRole role, const std::string& entry) {
   switch (role) {
     case KeyRole::Digit:
     case KeyRole::Comma: return Row{true, !hasComma, true, true};
-    // The next entry must begin with a digit.
+    // Only a digit may start what is typed next.
     case KeyRole::Operator:
     case KeyRole::Clear: return Row{true, false, false, false};
     case KeyRole::Equals: return Row{true, true, true, false};

@@ -1,5 +1,5 @@
-// The number at the start of a text, read with "." as the decimal point whatever the user's
-// locale: optional sign, digits, optional "." and digits, optional exponent.
+// Reads the number a text starts with, "." being the decimal point in every locale: an
+// optional sign, digits, an optional "." with more digits, an optional exponent.
 #pragma once
 
 #include <optional>
@@ -8,7 +8,7 @@
 namespace zivra {
 
 // The value of the longest leading part of text that forms a decimal number, correctly
-// rounded to double; 0 when the text begins with no number. Empty when that number is too
+// rounded to double; 0 for a text that does not start with one. Empty when that number is too
 // large for a double. A value too small for a double reads as 0 (or -0).
 std::optional<double> leadingNumber(std::string_view text);
 

@@ -48,7 +48,7 @@ void frmZivra::comSiffra_Click(int index) {
       UpdateStrip();
       break;
     case KeyRole::Comma:
-      // The comma leaves NyInmatning alone: after "=" it is appended to the shown result.
+      // The comma leaves NyInmatning alone: after "=" it extends the result on show.
       if (s.Inmatning.size() >= 9) {
         platform_.beep();
       } else {
@@ -142,7 +142,7 @@ void frmZivra::Load() {
   licenser_.HaemtaInstaellningar(platform_, left, top, orig_.OrigBakgrund, orig_.OrigKnappBakgrund);
   AendraStorlek(platform_, orig_, licenser_.Teckenstorlek);
 
-  // A stored position is pulled back so that the whole window is on the screen.
+  // A stored position is moved back as far as needed for all of the window to be visible.
   auto place = [&](Metric edge, float screen, Metric size, std::int32_t stored) {
     const float last = static_cast<float>(static_cast<double>(screen) -
                                           static_cast<double>(platform_.metric(kForm, size)));

@@ -1,5 +1,5 @@
-// The one interface through which the calculator reaches the window system. Controls are
-// addressed as the window definitions name them: by name and, in a control array, by index.
+// The one interface through which the calculator reaches the window system. A control is
+// found by the name the window definition gives it, plus its index for members of an array.
 // Lengths are twips in single precision and read back exactly as set; drawing may round them.
 #pragma once
 
@@ -76,7 +76,7 @@ class Platform {
   virtual void setMetric(Control c, Metric m, float twips) = 0;
   virtual Colour backColor(Control c) const = 0;
   virtual void setBackColor(Control c, Colour colour) = 0;
-  // Text of a text box; caption of a push button, label, menu item or form.
+  // What a text box holds, or what a push button, label, menu item or form is captioned.
   virtual std::string text(Control c) const = 0;
   virtual void setText(Control c, std::string_view text) = 0;
   virtual bool enabled(Control c) const = 0;
@@ -121,8 +121,8 @@ class Platform {
   virtual void commitSettings() = 0;
 
   virtual Registry& registry() = 0;
-  // Paths here are texts as the registry gives them: in the system's single-byte code page
-  // (the ANSI code page on Windows; on Linux the file names' own encoding).
+  // Paths here are texts as the registry gives them, encoded in the one-byte code page of the
+  // system (the ANSI code page on Windows; on Linux the file names' own encoding).
   // Starts the program at exactly this path, with no arguments and no shell.
   virtual bool startProgram(std::string_view path) = 0;
   virtual bool fileExists(std::string_view path) const = 0;

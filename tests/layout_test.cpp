@@ -1,4 +1,4 @@
-// Scaling the window to a font size, the font-size menu, and the strip's show and hide.
+// The window laid out for each font size, the font-size menu, and the strip shown and hidden.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -145,7 +145,7 @@ TEST(Settings, OnlyTrueChecksTheStrip) {
                                {"-1", false}}) {
     Started s(Store{{"VPBer", text}});
     EXPECT_EQ(s.platform.checked(kMenPaagaaende), checked) << text;
-    // The window opens with the height of the stored state.
+    // The opening height already follows the stored strip setting.
     EXPECT_EQ(s.platform.metric(kForm, Metric::Height),
               (checked ? 3510 : 3120) + 15 * (2 + 23 + 20))
         << text;

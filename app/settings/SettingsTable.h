@@ -19,7 +19,7 @@ inline constexpr std::string_view kSettingsSection = "Licenser";
 // The text written.
 enum class SettingText {
   FontSize,     // four decimal places at most, the locale's separator only before a fraction
-  Position,     // the number text of a single-precision value
+  Position,     // as numberText shows the float
   Flag,         // "True" or "False"
   ColourValue,  // the 32 bits as a signed decimal integer
 };

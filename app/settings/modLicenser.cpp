@@ -19,7 +19,7 @@ constexpr std::int64_t kInt16Max = std::numeric_limits<std::int16_t>::max();
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
-// A font size as the window system reports it, to four decimal places (halves to even), with
+// A font size as the toolkit gives it back, to four decimal places (halves to even), with
 // the locale's separator only when there is a fraction: 16, or 15,75.
 std::string fontSizeText(double points, std::string_view separator) {
   const long long tenThousandths = std::llround(std::nearbyint(points * 10000.0));

@@ -60,7 +60,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # CPack puts CPACK_PACKAGE_DESCRIPTION_SUMMARY on the first line and this below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Zivra is a small pocket calculator with a Swedish interface: a display,\n"
-  "eighteen keys and a strip that shows the calculation in progress. It chains\n"
+  "eighteen keys and a strip with the sum typed so far. It chains\n"
   "calculations from left to right in single precision, works with the mouse,\n"
   "the Swedish main keyboard or the numeric keypad, and its window floats above\n"
   "the other windows.")

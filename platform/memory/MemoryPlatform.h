@@ -38,7 +38,7 @@ class MemoryPlatform : public FormModel {
 
   // What a user does. A click on a disabled control does nothing; a click on a push button
   // gives it the focus first. A key-down goes to the active form's KeyDown handler when the
-  // form previews keys; then Enter and Space click the focused push button if it is enabled,
+  // form previews keys; then Enter and Space press the push button with the focus, when enabled,
   // Enter the default and Esc the cancel button of a form that has one. keyDown is a key as
   // the window system delivers it: Tab, Shift+Tab and the Shift key by itself move the focus
   // (or nothing) and never reach the handler. keyToHandler hands every key to the handler, as

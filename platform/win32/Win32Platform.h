@@ -167,8 +167,7 @@ class Win32Platform : public FormModel {
   int loopDepth_ = 0;
   std::exception_ptr failure_;
   bool saveFailed_ = false;
-  // Disabling the focused key waits while a key press is handled (drawing state: applyEnabled
-  // is const).
+  // The names and descriptions handed to screen readers for each control as it is created.
   std::unique_ptr<ScreenReaderNames> screenReader_;
   bool comStarted_ = false;
   struct WindowCloser {

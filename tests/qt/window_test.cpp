@@ -62,7 +62,7 @@ class WindowTest : public QObject {
   }
 
   void disabledKeyCannotBeClicked() {
-    // The window opens with only the digits and "C" enabled.
+    // At start-up the digits and "C" are the only keys that work.
     QPushButton* plus = calc().key(zivra::kKeyAdd);
     QVERIFY(!plus->isEnabled());
     QSignalSpy clicks(plus, &QPushButton::clicked);
