@@ -1,8 +1,11 @@
-// The form rules that every backend runs on, over two small forms of their own: the first
-// focus, what Enter, Space and Esc click, which clicks a control takes, and the life of a form
-// from Load to Unload, modal forms over it included.
+// The form rules that every backend runs on, over small forms of their own: the first focus,
+// what Enter, Space and Esc click and what is left of them for the backend, which clicks a
+// control takes, the life of a form from Load to Unload, modal forms over it included, the
+// window that owns a new one, which menu items open a submenu, the font a control is drawn
+// in, and the size of a picture that shows an icon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -50,6 +53,25 @@ const FormDef kDialog{.name = "frmDialog",
                       .border = FormBorder::FixedDialog,
                       .controls = kDialogControls};
 
+// A modal form with one push button and neither a default nor a cancel button.
+constexpr std::array<ControlDef, 1> kBareControls{{
+    {.kind = ControlKind::PushButton, .name = "cmdOnly", .tabIndex = 0},
+}};
+const FormDef kBare{.name = "frmBare",
+                    .caption = "Bare",
+                    .border = FormBorder::FixedDialog,
+                    .controls = kBareControls};
+
+// The memory backend with the model's backend-side rules in reach of the tests.
+struct ModelProbe : MemoryPlatform {
+  using FormModel::activeForm;
+  using FormModel::AfterPreview;
+  using FormModel::at;
+  using FormModel::enterOrEscape;
+  using FormModel::fitPictureToIcon;
+  using FormModel::ownerForm;
+};
+
 // Records what the handlers see, in order: "Load", "Unload", "Click cmdA", "KeyDown 13".
 struct Journal : FormEvents {
   std::string form;
@@ -75,7 +97,7 @@ struct Journal : FormEvents {
 };
 
 struct FormModelTest : testing::Test {
-  MemoryPlatform p;
+  ModelProbe p;
   std::vector<std::string> log;
   Journal main{"frmMain", &log};
   Journal dialog{"frmDialog", &log};
@@ -159,6 +181,131 @@ TEST_P(KeyRules, ClickWhatTheKeyChooses) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyRules, testing::ValuesIn(kKeyRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct AfterPreviewRow {
+  const char* name;
+  const FormDef* shown;  // the modal form over the main form; nullptr: the main form alone
+  bool focusOnTheForm;   // else the focus is on the main form's cmdA
+  int keyCode;
+  ModelProbe::AfterPreview outcome;
+  const char* clicked;  // "" none
+};
+
+void PrintTo(const AfterPreviewRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+using After = ModelProbe::AfterPreview;
+const AfterPreviewRow kAfterPreviewRows[] = {
+    {"EscClicksTheCancelButton", &kDialog, true, vk::kEscape, After::Clicked, "cmdCancel"},
+    {"EnterClicksTheDefault", &kDialog, false, vk::kReturn, After::Clicked, "cmdOK"},
+    {"EscOnAModalFormWithoutCancelIsSwallowed", &kBare, true, vk::kEscape, After::Swallowed, ""},
+    {"EnterWithNothingToClickPassesOn", &kBare, false, vk::kReturn, After::PassedOn, ""},
+    {"EscOnTheMainFormPassesOn", nullptr, true, vk::kEscape, After::PassedOn, ""},
+    {"EnterOnTheMainFormClicksItsFocusedKey", nullptr, true, vk::kReturn, After::Clicked, "cmdB"},
+};
+
+class EnterAndEscape : public FormModelTest, public testing::WithParamInterface<AfterPreviewRow> {};
+
+TEST_P(EnterAndEscape, LeaveTheBackendOnlyWhatNoButtonTakes) {
+  const AfterPreviewRow& row = GetParam();
+  p.load(kMain, main);  // its first focus is cmdB
+  Journal other{row.shown ? std::string(row.shown->name) : "", &log};
+  ModelProbe::AfterPreview outcome{};
+  auto press = [&] {
+    if (!row.focusOnTheForm) p.setFocus(Control{"cmdA"});
+    log.clear();
+    outcome = p.enterOrEscape(*p.activeForm(), row.keyCode);
+  };
+  if (row.shown) {
+    p.whileModal = [&](const FormDef&) {
+      press();
+      if (p.isLoaded(row.shown->name)) p.unload(Control{row.shown->name});
+    };
+    p.showModal(*row.shown, other);
+  } else {
+    press();
+  }
+  EXPECT_EQ(outcome, row.outcome);
+  const std::string form = row.shown ? std::string(row.shown->name) : "frmMain";
+  const bool clicked = std::ranges::find(log, form + " Click " + row.clicked) != log.end();
+  EXPECT_EQ(clicked, *row.clicked != '\0') << testing::PrintToString(log);
+  if (!*row.clicked) {
+    EXPECT_TRUE(std::ranges::none_of(
+        log, [](const std::string& line) { return line.find(" Click ") != std::string::npos; }));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterAndEscape, testing::ValuesIn(kAfterPreviewRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormModelTest, TheOwnerIsTheNewestModalFormWithAWindowElseTheFirstForm) {
+  auto any = [](const OpenForm&) { return true; };
+  auto none = [](const OpenForm&) { return false; };
+  EXPECT_EQ(p.ownerForm(any), nullptr);
+  p.load(kMain, main);
+  ASSERT_NE(p.ownerForm(any), nullptr);
+  EXPECT_EQ(p.ownerForm(any)->def, &kMain);
+  Journal bare{"frmBare", &log};
+  int checked = 0;
+  p.whileModal = [&](const FormDef& shown) {
+    if (&shown == &kDialog) {
+      EXPECT_EQ(p.ownerForm(any)->def, &kDialog);
+      p.showModal(kBare, bare);
+      return;
+    }
+    EXPECT_EQ(p.ownerForm(any)->def, &kBare);
+    // A modal form still without its window owns nothing: the one under it does.
+    EXPECT_EQ(p.ownerForm([](const OpenForm& f) { return f.def != &kBare; })->def, &kDialog);
+    EXPECT_EQ(p.ownerForm(none)->def, &kMain);
+    ++checked;
+  };
+  p.showModal(kDialog, dialog);
+  EXPECT_EQ(checked, 1);
+  // A second form that is not modal owns nothing: the first form still does.
+  p.load(kBare, bare);
+  EXPECT_EQ(p.ownerForm(any)->def, &kMain);
+}
+
+TEST(MenuItems, AnItemOpensASubmenuWhenAnotherNamesItAsParent) {
+  // Two items of one control array, of which only the second has an item under it.
+  constexpr std::array<MenuDef, 4> menus{{
+      {.name = "menTop", .caption = "&Top"},
+      {.name = "menArr", .index = 0, .caption = "&Zero", .parent = "menTop"},
+      {.name = "menArr", .index = 1, .caption = "&One", .parent = "menTop"},
+      {.name = "menLeaf", .caption = "&Leaf", .parent = "menArr", .parentIndex = 1},
+  }};
+  const FormDef form{.name = "frmMenus", .menus = menus};
+  EXPECT_TRUE(FormModel::opensSubmenu(form, menus[0]));
+  EXPECT_FALSE(FormModel::opensSubmenu(form, menus[1]));
+  EXPECT_TRUE(FormModel::opensSubmenu(form, menus[2]));
+  EXPECT_FALSE(FormModel::opensSubmenu(form, menus[3]));
+}
+
+TEST(DrawnFont, AControlsOwnSizeAndFaceElseTheFormsDefault) {
+  struct Row {
+    double points;
+    const char* face;
+    std::string_view drawnFace;
+    double drawnPoints;
+  };
+  for (const Row& row : {Row{0, "", "MS Sans Serif", 8.25}, Row{0, "Arial", "MS Sans Serif", 8.25},
+                         Row{12, "", "MS Sans Serif", 12}, Row{15.75, "Arial", "Arial", 15.75}}) {
+    Record r;
+    r.font = row.points;
+    r.face = row.face;
+    const FormModel::DrawnFont font = FormModel::drawnFont(r);
+    EXPECT_EQ(font.face, row.drawnFace) << row.points << " " << row.face;
+    EXPECT_EQ(font.points, row.drawnPoints) << row.points << " " << row.face;
+  }
+}
+
+TEST_F(FormModelTest, APictureTakesTheSizeOfItsIcon) {
+  p.load(kMain, main);
+  p.fitPictureToIcon(p.at(Control{"fraX"}));
+  EXPECT_EQ(p.metric(Control{"fraX"}, Metric::Width), 32 * p.twipsPerPixelY());
+  EXPECT_EQ(p.metric(Control{"fraX"}, Metric::Height), 32 * p.twipsPerPixelY());
+}
 
 TEST_F(FormModelTest, PreviewingFormSeesTheKeyFirst) {
   p.load(kMain, main);

@@ -372,4 +372,38 @@ void FormModel::showModal(const FormDef& def, FormEvents& events) {
   modalEnded(def);
 }
 
+FormModel::DrawnFont FormModel::drawnFont(const Record& control) {
+  if (control.font <= 0) return {kDefaultFace, kDefaultPoints};
+  return {control.face.empty() ? kDefaultFace : std::string_view(control.face), control.font};
+}
+
+bool FormModel::opensSubmenu(const FormDef& form, const MenuDef& item) {
+  return std::ranges::any_of(form.menus, [&](const MenuDef& child) {
+    return child.parent == item.name && child.parentIndex == item.index;
+  });
+}
+
+const OpenForm* FormModel::ownerForm(const std::function<bool(const OpenForm&)>& hasWindow) const {
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    const OpenForm* f = form(*it);
+    if (f->modal && hasWindow(*f)) return f;
+  }
+  return order_.empty() ? nullptr : form(order_.front());
+}
+
+void FormModel::fitPictureToIcon(Record& picture) {
+  const float t = twipsPerPixelY();
+  picture.width = kPictureIconPixels * t;
+  picture.height = kPictureIconPixels * t;
+  drawGeometry(picture);
+}
+
+FormModel::AfterPreview FormModel::enterOrEscape(OpenForm& f, int keyCode) {
+  if (Record* button = buttonForKey(f, keyCode, focusedControl(f))) {
+    pressButton(f, *button);
+    return AfterPreview::Clicked;
+  }
+  return keyCode == vk::kEscape && f.modal ? AfterPreview::Swallowed : AfterPreview::PassedOn;
+}
+
 }  // namespace zivra

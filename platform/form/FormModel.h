@@ -35,6 +35,20 @@ struct OpenForm {
 
 class FormModel : public Platform {
  public:
+  // The font a control is drawn in: its own when its definition gives a size (the default
+  // face where it names none), else the forms' default font.
+  struct DrawnFont {
+    std::string_view face;
+    double points;
+  };
+  static constexpr std::string_view kDefaultFace = "MS Sans Serif";
+  static constexpr double kDefaultPoints = 8.25;
+  static DrawnFont drawnFont(const Record& control);
+  // A picture box shows the icon's image of this many pixels each way and takes its size.
+  static constexpr int kPictureIconPixels = 32;
+  // Whether a menu item only opens a submenu: some item of the form names it as its parent.
+  static bool opensSubmenu(const FormDef& form, const MenuDef& item);
+
   bool isLoaded(std::string_view form) const { return forms_.contains(form); }
   // The control that the model last gave the focus to: by a click on a push button, by
   // setFocus, or as the first focus of a form being shown.
@@ -97,6 +111,17 @@ class FormModel : public Platform {
   // focused push button, else the default button; Space the focused push button; Esc the
   // cancel button. nullptr when the key clicks none.
   Record* buttonForKey(const OpenForm& form, int keyCode, const Record* focused) const;
+
+  // The form whose window owns a window, dialog or message box opened now: the newest modal
+  // form that has a window (hasWindow), else the first form opened. nullptr when none is.
+  const OpenForm* ownerForm(const std::function<bool(const OpenForm&)>& hasWindow) const;
+  // Sizes a picture box to the icon it was given (kPictureIconPixels) and draws it so.
+  void fitPictureToIcon(Record& picture);
+  // Enter or Esc once the form's KeyDown handler has left the form loaded: the button that
+  // buttonForKey chooses is clicked; with none, a modal form swallows Esc (it has no cancel
+  // button), and the key is otherwise the backend's to pass on.
+  enum class AfterPreview { Clicked, Swallowed, PassedOn };
+  AfterPreview enterOrEscape(OpenForm& form, int keyCode);
 
   // User input, as the backends turn native events into it. A click on a disabled control or
   // on a form under a modal form does nothing; each returns whether the handler ran.

@@ -124,9 +124,7 @@ void QtPlatform::buildMenu(OpenForm& f, Record& r, const MenuDef& m) {
   const FormDef& def = *f.def;
   QMenuBar* bar = part(f)->menuBar;
   const Control c{m.name, m.index};
-  const bool opensSubmenu = std::ranges::any_of(def.menus, [&](const MenuDef& child) {
-    return child.parent == m.name && child.parentIndex == m.index;
-  });
+  const bool submenu = opensSubmenu(def, m);
   QMenu* parentMenu = nullptr;
   if (!m.parent.empty()) {
     if (const Record* parent = find(Control{m.parent, m.parentIndex}); parent && part(*parent)) {
@@ -135,7 +133,7 @@ void QtPlatform::buildMenu(OpenForm& f, Record& r, const MenuDef& m) {
   }
   auto p = std::make_unique<Part>();
   const std::string name(m.name);
-  if (opensSubmenu) {
+  if (submenu) {
     auto* menu = new QMenu(
         qs(m.caption), parentMenu ? static_cast<QWidget*>(parentMenu) : static_cast<QWidget*>(bar));
     menu->setObjectName(objectName(c));

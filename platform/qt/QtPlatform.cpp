@@ -179,12 +179,9 @@ QWidget* QtPlatform::widget(const Record& r) const {
 }
 
 QWidget* QtPlatform::ownerWindow() const {
-  const std::vector<std::string>& forms = order();
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-    const OpenForm* f = form(*it);
-    if (f->modal && part(*f) && part(*f)->window) return part(*f)->window;
-  }
-  return forms.empty() ? nullptr : window(forms.front());
+  const OpenForm* owner =
+      ownerForm([this](const OpenForm& f) { return window(f.def->name) != nullptr; });
+  return owner ? window(owner->def->name) : nullptr;
 }
 
 void QtPlatform::buildForm(OpenForm& f) {
@@ -345,15 +342,11 @@ bool QtPlatform::keyPress(const std::string& name, QKeyEvent* event) {
   // A closed form takes the key no further.
   if (!previewKey(*f, key.keyCode, key.shift)) return true;
   f = form(name);
-  // Enter and Esc click what the form model chooses; Space is the focused push button's own,
-  // which clicks as the key comes up. Other keys go on to the focused widget.
+  // Enter and Esc do what the form model says; Space is the focused push button's own, which
+  // clicks as the key comes up. Other keys, and Enter or Esc that the model passes on, go on
+  // to the focused widget.
   if (key.keyCode != vk::kReturn && key.keyCode != vk::kEscape) return false;
-  if (Record* button = buttonForKey(*f, key.keyCode, focusedControl(*f))) {
-    pressButton(*f, *button);
-    return true;
-  }
-  // A modal form without a cancel button ignores Esc.
-  return key.keyCode == vk::kEscape && f->modal;
+  return enterOrEscape(*f, key.keyCode) != AfterPreview::PassedOn;
 }
 
 void QtPlatform::movedBySystem(const std::string& name, QPoint framePos) {

@@ -18,14 +18,6 @@
 #include "platform/qt/Units.h"
 
 namespace zivra {
-namespace {
-
-// Controls without a font of their own take the forms' default font.
-constexpr std::string_view kDefaultFace = "MS Sans Serif";
-constexpr double kDefaultPoints = 8.25;
-
-}  // namespace
-
 int QtPlatform::clientBorderX() const {
   return 2 * frameMetrics().border;
 }
@@ -158,11 +150,8 @@ void QtPlatform::redrawLooks(const std::string& name) {
 void QtPlatform::drawFont(const Record& r) {
   QWidget* w = widget(r);
   if (!w || r.role != Record::Role::Control) return;
-  if (r.font > 0) {
-    w->setFont(makeFont(r.face.empty() ? kDefaultFace : std::string_view(r.face), r.font));
-  } else {
-    w->setFont(makeFont(kDefaultFace, kDefaultPoints));
-  }
+  const DrawnFont font = drawnFont(r);
+  w->setFont(makeFont(font.face, font.points));
 }
 
 void QtPlatform::drawText(const Record& r) {
@@ -212,13 +201,8 @@ void QtPlatform::copyIcon(Control from, Control to) {
     return;
   }
   if (auto* picture = qobject_cast<QLabel*>(p->widget.data())) {
-    // A picture box sizes itself to its picture: the icon's 32 x 32 image.
-    constexpr int kIconSize = 32;
-    picture->setPixmap(icon.pixmap(kIconSize, kIconSize));
-    const float t = twipsPerPixelY();
-    r.width = kIconSize * t;
-    r.height = kIconSize * t;
-    drawGeometry(r);
+    picture->setPixmap(icon.pixmap(kPictureIconPixels, kPictureIconPixels));
+    fitPictureToIcon(r);
   }
 }
 

@@ -80,9 +80,7 @@ void Win32Platform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
 void Win32Platform::buildMenu(OpenForm& f, Record& r, const MenuDef& m) {
   Window& w = *part(f);
   const FormDef& def = *f.def;
-  const bool opensSubmenu = std::ranges::any_of(def.menus, [&](const MenuDef& child) {
-    return child.parent == m.name && child.parentIndex == m.index;
-  });
+  const bool submenu = opensSubmenu(def, m);
   HMENU parent = w.menuBar;
   RecordId parentId{"", -1};
   if (!m.parent.empty()) {
@@ -96,7 +94,7 @@ void Win32Platform::buildMenu(OpenForm& f, Record& r, const MenuDef& m) {
   p->menuPosition = w.menuItems[parentId]++;
   // Captions keep their "&": the menu underlines the access letter that follows it.
   const std::wstring caption = widen(m.caption);
-  if (opensSubmenu) {
+  if (submenu) {
     p->menu = CreatePopupMenu();
     AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(p->menu), caption.c_str());
   } else {

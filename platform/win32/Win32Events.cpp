@@ -60,15 +60,10 @@ bool Win32Platform::preTranslate(MSG& msg) {
   switch (msg.wParam) {
     case VK_RETURN:
     case VK_ESCAPE: {
-      // Enter and Esc click what the form model chooses; Space is the focused button's own,
-      // which clicks as the key comes up.
+      // Enter and Esc do what the form model says; Space is the focused button's own, which
+      // clicks as the key comes up. Enter is used up even where the model passes it on.
       const int keyCode = msg.wParam == VK_RETURN ? vk::kReturn : vk::kEscape;
-      if (Record* button = buttonForKey(*f, keyCode, focusedControl(*f))) {
-        pressButton(*f, *button);
-        return true;
-      }
-      // Enter is used up either way; a modal form without a cancel button ignores Esc.
-      return keyCode == vk::kReturn || f->modal;
+      return enterOrEscape(*f, keyCode) != AfterPreview::PassedOn || keyCode == vk::kReturn;
     }
     default: return false;
   }

@@ -89,12 +89,9 @@ OpenForm* Win32Platform::formOf(HWND root) {
 }
 
 HWND Win32Platform::ownerWindow() const {
-  const std::vector<std::string>& forms = order();
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-    const OpenForm* f = form(*it);
-    if (f->modal && window(*it)) return window(*it);
-  }
-  return forms.empty() ? nullptr : window(forms.front());
+  const OpenForm* owner =
+      ownerForm([this](const OpenForm& f) { return window(f.def->name) != nullptr; });
+  return owner ? window(owner->def->name) : nullptr;
 }
 
 HWND Win32Platform::hiddenOwner() {

@@ -10,14 +10,6 @@
 #include "platform/win32/Text.h"
 
 namespace zivra {
-namespace {
-
-// Controls without a font of their own take the forms' default font.
-constexpr std::string_view kDefaultFace = "MS Sans Serif";
-constexpr double kDefaultPoints = 8.25;
-
-}  // namespace
-
 int Win32Platform::pixels(double twips) const {
   return static_cast<int>(std::lround(twips / twipsPerPixelY()));
 }
@@ -126,9 +118,9 @@ void Win32Platform::drawLook(const Record& r) {
 void Win32Platform::drawFont(const Record& r) {
   Part* p = part(r);
   if (r.role != Record::Role::Control || !p || !p->hwnd) return;
-  const bool own = r.font > 0;
-  const double points = own ? r.font : kDefaultPoints;
-  const std::wstring face = widen(own && !r.face.empty() ? std::string_view(r.face) : kDefaultFace);
+  const DrawnFont drawn = drawnFont(r);
+  const double points = drawn.points;
+  const std::wstring face = widen(drawn.face);
   const int height = -static_cast<int>(std::lround(points * dpi_ / 72.0));
   // Each control is given its font when it is made and again by the form's Load: the same
   // font asked for again is kept.
@@ -201,13 +193,8 @@ void Win32Platform::copyIcon(Control from, Control to) {
     return;
   }
   if (r.kind == ControlKind::Picture) {
-    // A picture box sizes itself to its picture: the icon's 32 x 32 image.
-    constexpr int kIconSize = 32;
     SendMessageW(p->hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-    const float t = twipsPerPixelY();
-    r.width = kIconSize * t;
-    r.height = kIconSize * t;
-    drawGeometry(r);
+    fitPictureToIcon(r);
   }
 }
 
