@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/KeyTable.h"
 #include "tools/replay/Replay.h"
 
 namespace {
@@ -49,7 +50,8 @@ void checkKeyLine(const std::string& line) {
   if (f.size() != 7) fail("an output line of " + std::to_string(f.size()) + " fields");
   if (hasControl(f[0]) || hasControl(f[1])) fail("a display text with a control character");
   if (f[2].size() != 8 || !allOf(f[2], "0123456789ABCDEF")) fail("a colour field " + f[2]);
-  if (f[3].size() != 18 || !allOf(f[3], "01")) fail("a key field " + f[3]);
+  if (f[3].size() != static_cast<std::size_t>(zivra::kKeyCount) || !allOf(f[3], "01"))
+    fail("a key field " + f[3]);
   if (!allOf(f[4], "0123456789") && f[4] != "-1") fail("a focus field " + f[4]);
   if (!allOf(f[5], "0123456789")) fail("a beep field " + f[5]);
   if (f[6] != "open" && f[6] != "closed") fail("a window field " + f[6]);
