@@ -4,6 +4,7 @@
 
 #include "app/AccessibleNames.h"
 #include "app/KeyTable.h"
+#include "app/appearance/Layout.h"
 
 namespace zivra {
 namespace {
@@ -85,7 +86,7 @@ constexpr std::array<ControlDef, kKeyCount + kDisplays.size() + 1> makeControls(
 
 constexpr auto kControls = makeControls();
 
-constexpr std::array<MenuDef, 19> kMenus{{
+constexpr auto kMenus = std::to_array<MenuDef>({
     {kMenArkiv.name, -1, "&Arkiv", ""},
     {kMenStaeng.name, -1, "&Avsluta", kMenArkiv.name},
     {kMenInstaellning.name, -1, "&Inställning", ""},
@@ -105,7 +106,19 @@ constexpr std::array<MenuDef, 19> kMenus{{
     {kMenPaagaaende.name, -1, "&Pågående beräkning", kMenVisa.name},
     {kMenOm.name, -1, "&Om", ""},
     {kMenOmMiniraeknare.name, -1, "&Om Miniräknare...", kMenOm.name},
-}};
+});
+
+// The font-size menu has an item for each entry of the layout's table, and no other.
+constexpr bool oneItemPerFontSize() {
+  std::size_t items = 0;
+  for (const MenuDef& m : kMenus) {
+    if (m.name != kMenTstrl) continue;
+    if (m.index != static_cast<int>(items)) return false;
+    ++items;
+  }
+  return items == kFontSizeItems.size();
+}
+static_assert(oneItemPerFontSize());
 
 }  // namespace
 

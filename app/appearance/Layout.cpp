@@ -113,20 +113,19 @@ void AendraStorlek(Platform& p, const DesignMetrics& o, std::int32_t size) {
 }
 
 std::int16_t fontSizeForMenu(int index, std::int16_t current) {
-  switch (index) {
-    case 0: return 16;
-    case 1: return 24;
-    case 2: return 32;
-    case 3: return 48;
-    case 4: return static_cast<std::int16_t>(current + 1);
-    case 5: return static_cast<std::int16_t>(current - 1);
-    default: return current;
-  }
+  if (index < 0 || index >= static_cast<int>(kFontSizeItems.size())) return current;
+  const FontSizeItem& item = kFontSizeItems[static_cast<std::size_t>(index)];
+  return item.size != 0 ? item.size : static_cast<std::int16_t>(current + item.step);
 }
 
 void enableFontSizeMenu(Platform& p, std::int16_t t) {
-  const std::array<bool, 6> on{t != 16, t != 24, t != 32, t != 48, t<kMaxFontSize, t> kMinFontSize};
-  for (int i = 0; i < 6; ++i) p.setEnabled(Control{kMenTstrl, i}, on[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < kFontSizeItems.size(); ++i) {
+    const FontSizeItem& item = kFontSizeItems[i];
+    const bool on = item.size != 0  ? t != item.size
+                    : item.step > 0 ? t < kMaxFontSize
+                                    : t > kMinFontSize;
+    p.setEnabled(Control{kMenTstrl, static_cast<int>(i)}, on);
+  }
 }
 
 }  // namespace zivra

@@ -2,6 +2,7 @@
 // for a size, and the font-size menu.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/Platform.h"
@@ -29,10 +30,26 @@ DesignMetrics SparaOriginal(const Platform& platform);
 // Lays the main window out for `size` points and sizes the window to fit.
 void AendraStorlek(Platform& platform, const DesignMetrics& orig, std::int32_t size);
 
+// The items of the font-size menu, menTstrl(0) onwards in index order: a fixed size, or a step
+// of one point up or down from the current size. The window definition has one item for each.
+struct FontSizeItem {
+  std::int16_t size;  // 0: a step
+  std::int16_t step;
+};
+inline constexpr std::array<FontSizeItem, 6> kFontSizeItems{{
+    {16, 0},
+    {24, 0},
+    {32, 0},
+    {48, 0},
+    {0, 1},
+    {0, -1},
+}};
+
 // The font size that menTstrl(index) chooses, from the current size.
 std::int16_t fontSizeForMenu(int index, std::int16_t current);
 
-// Enables the six font-size items for the current size, as the "Inställning" menu opens.
+// Enables each font-size item that would change the current size, as the "Inställning" menu
+// opens: a fixed size other than the current one, a step that stays within the range.
 void enableFontSizeMenu(Platform& platform, std::int16_t current);
 
 }  // namespace zivra
