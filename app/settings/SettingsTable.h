@@ -57,7 +57,7 @@ struct SettingDef {
 };
 
 // In the order in which they are saved.
-inline constexpr std::array<SettingDef, 7> kSettings{{
+inline constexpr auto kSettings = std::to_array<SettingDef>({
     {"TStrl", SettingText::FontSize, SettingFallback::Text, "16", SettingRead::FontSize,
      SettingSource::KeyFontSize},
     {"KLeft", SettingText::Position, SettingFallback::Text, "-1", SettingRead::Position,
@@ -84,7 +84,7 @@ inline constexpr std::array<SettingDef, 7> kSettings{{
      {},
      SettingRead::ColourValue,
      SettingSource::OperatorKeyColour},
-}};
+});
 
 // The order of loading differs from that of saving: the colours come first, so that the
 // controls are coloured before the caller lays them out, and the position last.
