@@ -11,4 +11,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # No MinGW runtime DLLs to ship next to the programs. Each function and datum goes in a
 # section of its own, and the linker drops those that nothing reaches: a lean zivra.exe.
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections")
+# Hardened as Windows loads a program: a random base (ASLR), anywhere in the 64-bit address
+# space (high-entropy ASLR), no code run from data (DEP). The linker's defaults since binutils
+# 2.36, named so that an older linker or a changed default cannot drop them unseen.
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections -Wl,--dynamicbase,--high-entropy-va,--nxcompat")

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# The Windows packages: the zip holds the stripped program alone, and the installer, under
-# Wine in a Wine prefix of its own, gets a silent install for the
+# The Windows packages: the zip holds the stripped program alone, marked for ASLR, high-entropy
+# ASLR and DEP; a second build from scratch packs the same installer and zip, byte for byte.
+# The installer, under Wine in a Wine prefix of its own, gets a silent install for the
 # current user and one for all users; each time the Start-menu shortcut, the entry under Apps
 # with its version and icon, the program starting from the installed folder on a virtual
 # display and closing, and a silent uninstall that removes every installed file, the shortcut
-# and the entry. The user's settings stay after a plain uninstall and go with /RemoveSettings.
+# and the entry. The user's settings stay after a plain uninstall and go with /RemoveSettings;
+# an uninstall by hand asks, and Enter on its question keeps them.
 #
-#   ZIVRA_WIN_PACKAGE_DIR   the release cross build that tools/windows-package.sh makes
+#   ZIVRA_WIN_PACKAGE_DIR        the release cross build that tools/windows-package.sh makes
+#   ZIVRA_INSTALLER_SCREENSHOT   write the screen with the uninstaller's question as PNG
+#                                (ImageMagick's import)
 set -eEuo pipefail
 # A command that ends the check through set -e says so, rather than leaving a silent failure.
 trap 'echo "installer: stopped at line $LINENO by: $BASH_COMMAND (status $?)"' ERR
+screenshot=${ZIVRA_INSTALLER_SCREENSHOT:+$(readlink -f "$ZIVRA_INSTALLER_SCREENSHOT")}
 cd "$(dirname "$0")/../.."
 export ZIVRA_WIN_PACKAGE_DIR="${ZIVRA_WIN_PACKAGE_DIR:-$PWD/build-win-release}"
 bash tools/windows-package.sh >/dev/null
@@ -48,6 +53,21 @@ x86_64-w64-mingw32-objdump -h "$zipped_exe" | grep -q '\.debug_' && fail "zivra.
 # The lean build for size keeps zivra.exe within its budget of 334 KB.
 size=$(stat -c %s "$zipped_exe")
 [ "$size" -le $((334 * 1024)) ] || fail "zivra.exe is $size bytes, more than 334 KB"
+# Hardened as Windows loads it: relocatable at a random base (ASLR), anywhere in the 64-bit
+# address space (high-entropy ASLR), and with data that is never run (DEP). Without its
+# relocations, a program marked for ASLR is loaded at its fixed base all the same.
+characteristics=$(x86_64-w64-mingw32-objdump -p "$zipped_exe" |
+  awk '/^DllCharacteristics/ {on = 1; next} on && /^\t\t/ {print $1; next} {on = 0}' | sort | xargs)
+[ "$characteristics" == "DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT" ] ||
+  fail "zivra.exe's DllCharacteristics are '$characteristics'"
+x86_64-w64-mingw32-objdump -h "$zipped_exe" | grep -q ' \.reloc ' || fail "zivra.exe has no .reloc"
+# The same commit packs the same bytes: a second release build from scratch, in a folder of its
+# own, makes the same installer and zip.
+ZIVRA_WIN_PACKAGE_DIR="$work/again" bash tools/windows-package.sh >/dev/null
+for package in "$installer" "$zip"; do
+  cmp -s "$package" "$work/again/packages/$(basename "$package")" ||
+    fail "a second build made another $(basename "$package")"
+done
 # Runs a Wine command and waits until every process it started in the prefix has ended
 # (an NSIS uninstaller hands over to a copy of itself and returns at once).
 settle() { "$wine" "$@" >/dev/null 2>&1; timeout 120 "$wineserver" -w; }
@@ -102,9 +122,43 @@ check_mode() {
   return 0
 }
 
+# The uninstaller's windows on the display: the confirmation page and, while it is asked, the
+# question about the settings, a window of its own.
+uninstaller_windows() {
+  { timeout 10 xwininfo -root -tree 2>/dev/null || true; } |
+    grep -F '("un.exe" "un.exe")' | grep -vc '"Default IME"' || true
+}
+await_uninstaller_windows() {  # count what
+  for _ in $(seq 150); do [ "$(uninstaller_windows)" -eq "$1" ] && return 0; sleep 0.2; done
+  fail "$2"
+}
+# The uninstaller run by hand, answered with Enter alone: Enter on the confirmation page starts
+# the uninstall, Enter on the question about the settings takes its default, which keeps them,
+# and Enter on the last page closes it.
+check_question() {
+  settle "$installer" /S /CurrentUser
+  local key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zivra' location exe_dir
+  location=$(reg_value "$key" InstallLocation)
+  exe_dir=$(unix_path "$location")
+  "$wine" "$location\\Uninstall.exe" >/dev/null 2>&1 &
+  await_uninstaller_windows 1 "the uninstaller showed no window"
+  xdotool key Return
+  await_uninstaller_windows 2 "the uninstaller did not ask whether to remove the settings"
+  [ -z "$screenshot" ] || import -window root "$screenshot"
+  xdotool key Return
+  await_uninstaller_windows 1 "the question about the settings did not close on Enter"
+  xdotool key Return
+  await_uninstaller_windows 0 "the uninstaller's last page did not close on Enter"
+  timeout 120 "$wineserver" -w
+  [ ! -e "$exe_dir" ] || fail "the uninstall by hand left $(ls -A "$exe_dir")"
+  [ -n "$(reg_value "$settings" TStrl)" ] ||
+    fail "Enter on the question removed the settings: Nej must be the default"
+}
+
 check_mode CurrentUser HKCU 'C:\users\root\AppData\Roaming\Microsoft\Windows\Start Menu\Programs' ""
 # A plain uninstall keeps the user's settings.
 [ -n "$(reg_value "$settings" TStrl)" ] || fail "a plain uninstall removed the settings"
+check_question
 check_mode AllUsers HKLM 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs' /RemoveSettings
 "$wine" reg query "$settings" >/dev/null 2>&1 && fail "/RemoveSettings kept the settings"
 echo "installer: $(stat -c %s "$installer") bytes; installs, starts and uninstalls for one user and for all"
