@@ -34,10 +34,10 @@ check_packages+=("${accessibility_check_packages[@]}")
 # back from the clipboard.
 check_packages+=(xvfb xdotool libxtst6 xclip)
 # The packaging and desktop checks: the validators of the launcher entry and the metainfo,
-# weston with XWayland for the Wayland checks, the Debian package tools, and NSIS for the
-# Windows installer.
-ship_test_packages=(desktop-file-utils appstream weston xwayland x11-utils dpkg-dev file lintian
-                    nsis unzip)
+# weston with XWayland for the Wayland checks, the Debian package tools (the package is built
+# from debian/ with debhelper), and NSIS for the Windows installer.
+ship_test_packages=(desktop-file-utils appstream weston xwayland x11-utils dpkg-dev debhelper file
+                    lintian nsis unzip)
 
 . tools/lib/packages.sh
 

@@ -1,7 +1,7 @@
 # The Linux installation: the program, its launcher entry, AppStream metainfo, the launcher
-# icon in the hicolor theme, the manual page and the package documents; and the Debian
-# package built from it. Every file that a desktop pairs with the window is named by the one
-# application id, ZIVRA_APP_ID.
+# icon in the hicolor theme, the manual page and the package documents. The Debian package is
+# built from it by debian/rules. Every file that a desktop pairs with the window is named by
+# the one application id, ZIVRA_APP_ID.
 set(linux_dir ${CMAKE_CURRENT_SOURCE_DIR}/linux)
 set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/linux)
 
@@ -19,7 +19,9 @@ math(EXPR ZIVRA_SCREENSHOT_HEIGHT "0x${height_hex}")
 configure_file(${linux_dir}/zivra.desktop.in ${out_dir}/${ZIVRA_APP_ID}.desktop @ONLY)
 configure_file(${linux_dir}/zivra.metainfo.xml.in ${out_dir}/${ZIVRA_APP_ID}.metainfo.xml @ONLY)
 configure_file(${linux_dir}/zivra.1.in ${out_dir}/zivra.1 @ONLY)
-configure_file(${linux_dir}/changelog.in ${out_dir}/changelog @ONLY)
+# The package documents are the Debian package's own, kept once, in debian/.
+set(debian_dir ${PROJECT_SOURCE_DIR}/debian)
+configure_file(${debian_dir}/changelog ${out_dir}/changelog COPYONLY)
 
 # Manual pages and changelogs are installed compressed, as Debian keeps them; -n leaves the
 # time stamp out, so that the same sources give the same bytes.
@@ -44,24 +46,5 @@ endforeach()
 install(FILES ${icon_dir}/zivra.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${ZIVRA_APP_ID}.svg)
 install(FILES ${out_dir}/zivra.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${linux_dir}/copyright ${out_dir}/changelog.gz
+install(FILES ${debian_dir}/copyright ${out_dir}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zivra)
-
-# The Debian package: zivra_VERSION_ARCH.deb. The libraries come from dpkg-shlibdeps; the
-# rest are what the program loads at run time: Qt's Swedish texts for its standard buttons,
-# the Wayland platform for a Wayland session without XWayland, and Liberation Sans, which has
-# Arial's metrics and so stands in for the keys' and displays' Arial (without it they fall
-# back to the wider DejaVu Sans that a bare system has).
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, qt6-wayland, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# CPack puts CPACK_PACKAGE_DESCRIPTION_SUMMARY on the first line and this below it.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Zivra is a small pocket calculator with a Swedish interface: a display,\n"
-  "eighteen keys and a strip with the sum typed so far. It chains\n"
-  "calculations from left to right in single precision, works with the mouse,\n"
-  "the Swedish main keyboard or the numeric keypad, and its window floats above\n"
-  "the other windows.")
-string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})

@@ -10,7 +10,8 @@
 # command does not run it.
 #
 #   bash tests/scripts/debian-install-check.sh [PACKAGE.deb]
-#     without a package, CPack builds it in ZIVRA_BUILD_DIR (default: build)
+#     without a package, tools/debian-package.sh builds it from debian/ in
+#     ZIVRA_DEB_PACKAGE_DIR (default: build-deb)
 #   ZIVRA_DEBIAN_BASE=TAR     start from this tar of a `debootstrap --variant=minbase bookworm`
 #                             root instead of running debootstrap
 #   ZIVRA_DEBIAN_MIRROR=URL   the archive (default: http://deb.debian.org/debian)
@@ -27,11 +28,7 @@ cd "$(dirname "$0")/../.."
 mirror=${ZIVRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 user=anna
 
-if [ -z "$deb" ]; then
-  build_dir=${ZIVRA_BUILD_DIR:-build}
-  (cd "$build_dir" && cpack -G DEB >/dev/null)
-  deb=$(ls "$build_dir"/packages/zivra_*.deb)
-fi
+[ -n "$deb" ] || deb=$(bash tools/debian-package.sh)
 deb=$(readlink -f "$deb")
 app_id=$(dpkg-deb -c "$deb" | sed -n 's|.*/usr/share/applications/\(.*\)\.desktop$|\1|p')
 [ -n "$app_id" ] || { echo "debian-install-check: $deb holds no launcher entry"; exit 1; }
