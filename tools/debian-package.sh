@@ -26,6 +26,9 @@ log=$out/build.log
 rm -rf "${out:?}"/*
 fail() { tail -n 15 "$log" >&2; echo "debian-package: $*" >&2; exit 1; }
 
+git rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
+  { echo "debian-package: not a git checkout; in an unpacked source package run" \
+      "dpkg-buildpackage -us -uc -b" >&2; exit 2; }
 mkdir "$tree"
 # The tree's files as they are now, committed or not, without what git ignores.
 git ls-files -z --cached --others --exclude-standard |

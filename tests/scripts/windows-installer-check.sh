@@ -122,11 +122,18 @@ check_mode() {
   return 0
 }
 
-# The uninstaller's windows on the display: the confirmation page and, while it is asked, the
-# question about the settings, a window of its own.
-uninstaller_windows() {
+# The uninstaller's windows on the display, the topmost first: the confirmation page and, while
+# it is asked, the question about the settings, a window of its own.
+uninstaller_window_ids() {
   { timeout 10 xwininfo -root -tree 2>/dev/null || true; } |
-    grep -F '("un.exe" "un.exe")' | grep -vc '"Default IME"' || true
+    grep -F '("un.exe" "un.exe")' | grep -vF '"Default IME"' | awk '{print $1}' || true
+}
+uninstaller_windows() { uninstaller_window_ids | grep -c . || true; }
+# With no window manager the keyboard follows the pointer: Enter goes to the window under it,
+# so the pointer is put on the topmost uninstaller window first.
+press_enter() {
+  xdotool mousemove --window "$(uninstaller_window_ids | head -n 1)" 20 20
+  xdotool key Return
 }
 await_uninstaller_windows() {  # count what
   for _ in $(seq 150); do [ "$(uninstaller_windows)" -eq "$1" ] && return 0; sleep 0.2; done
@@ -142,12 +149,12 @@ check_question() {
   exe_dir=$(unix_path "$location")
   "$wine" "$location\\Uninstall.exe" >/dev/null 2>&1 &
   await_uninstaller_windows 1 "the uninstaller showed no window"
-  xdotool key Return
+  press_enter
   await_uninstaller_windows 2 "the uninstaller did not ask whether to remove the settings"
   [ -z "$screenshot" ] || import -window root "$screenshot"
-  xdotool key Return
+  press_enter
   await_uninstaller_windows 1 "the question about the settings did not close on Enter"
-  xdotool key Return
+  press_enter
   await_uninstaller_windows 0 "the uninstaller's last page did not close on Enter"
   timeout 120 "$wineserver" -w
   [ ! -e "$exe_dir" ] || fail "the uninstall by hand left $(ls -A "$exe_dir")"
