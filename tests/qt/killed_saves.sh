@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The real program against broken settings files: killed with SIGKILL at random moments while
 # it saves (the file is always the whole old or the whole new one, and nothing is left
-# beside it), and started with a FIFO in place of its file (it opens its window all the same).
-# ZIVRA_KILL_RUNS sets the number of killed saves (default 60).
-#   killed_saves.sh ZIVRA_PROGRAM ZIVRA_SETTINGS_TABLE
+# beside it), killed for certain inside a save, once half-way through writing and once just
+# before the rename (the whole old file stays, with the cut-off new file beside it), and
+# started with a FIFO in place of its file (it opens its window all the same).
+# ZIVRA_KILL_RUNS sets the number of killed saves at random moments (default 60).
+#   killed_saves.sh PROGRAM HOLD_LIBRARY SETTINGS_TABLE    (the library: save_hold.cpp)
 set -uo pipefail
-program=$1
+program=$1 hold_library=$2
 . "$(dirname "$0")/../../tools/lib/settings-table.sh"
-settings_table=("$2")
+settings_table=("$3")
 runs=${ZIVRA_KILL_RUNS:-60}
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
@@ -76,6 +78,47 @@ for run in $(seq "$runs"); do
 done
 echo "killed saves: $runs runs, the whole old file $whole_old times, the whole new file" \
   "$whole_new times; ${#leftovers[@]} new files left unrenamed"
+
+# A random delay may never land inside a save, which takes a fraction of a millisecond: these
+# runs hold the save (save_hold.cpp) and kill the program while it waits. A save that did not
+# get there, or wrote anything but its own new file, fails here.
+# What the runs before left stays, for the whole save at the end to remove.
+saving_files() { find "$config" -maxdepth 1 -name '.VELMO Zivra.conf.saving-??????' -type f | sort; }
+for at in write rename; do
+  printf '%s' "$old" > "$file"
+  left_before=$(saving_files)
+  mark="$config/../held-$$-$at"
+  rm -f "$mark"
+  LD_PRELOAD="$hold_library" ZIVRA_HOLD_FOLDER="$config" ZIVRA_HOLD_AT="$at" \
+    ZIVRA_HOLD_MARK="$mark" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    "$program" & pid=$!
+  wait_for_window "$pid" || { echo "FAIL held at $at: no window"; kill -9 "$pid"; exit 1; }
+  kill -TERM "$pid"
+  for _ in $(seq 200); do [ -e "$mark" ] && break; sleep 0.05; done
+  if [ ! -e "$mark" ]; then
+    echo "FAIL held at $at: the save never reached its $at of a file in the settings folder"
+    kill -9 "$pid"; wait "$pid" 2>/dev/null; exit 1
+  fi
+  rm -f "$mark"
+  kill -KILL "$pid"; wait "$pid" 2>/dev/null
+  now=$(cat "$file"; echo x); now=${now%x}
+  [ "$now" = "$old" ] ||
+    { echo "FAIL killed at its $at: the file is not the whole old one:"; cat -A "$file"; exit 1; }
+  cut_off=$(comm -13 <(echo "$left_before") <(saving_files) | sed '/^$/d')
+  [ "$(wc -l <<<"$cut_off")" -eq 1 ] && [ -n "$cut_off" ] ||
+    { echo "FAIL killed at its $at: not one new file beside the old:"; ls -A "$config"; exit 1; }
+  part=$(cat "$cut_off"; echo x); part=${part%x}
+  if [ "$at" = write ]; then
+    # Half written: the beginning of the new file, and no more.
+    [ -n "$part" ] && [ "${#part}" -lt "${#new}" ] && [ "${new:0:${#part}}" = "$part" ] ||
+      { echo "FAIL killed in its write: the new file is not cut off:"; cat -A "$cut_off"; exit 1; }
+  else
+    [ "$part" = "$new" ] ||
+      { echo "FAIL killed before its rename: the new file is not whole:"; cat -A "$cut_off"; exit 1; }
+  fi
+  touch -d '2 minutes ago' "$cut_off"
+done
+echo "killed inside a save: in its write and before its rename, the whole old file kept"
 # A save that is not cut off removes what killed saves left.
 "$program" & pid=$!
 wait_for_window "$pid" || { echo "FAIL: no window"; kill -9 "$pid"; exit 1; }
