@@ -1,9 +1,9 @@
-// The evaluation: reading the entry, one single-precision operation, and its errors.
+// The evaluation: reading the entry, one single-precision operation, and its errors. Whole
+// key sequences that reach them are rows of the one sequence table, in key_handling_test.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <ostream>
 
 #include "Fixture.h"
 #include "app/Calculator.h"
@@ -11,66 +11,6 @@
 
 namespace zivra::test {
 namespace {
-
-struct Row {
-  const char* name;
-  const char* keys;
-  const char* display;
-};
-
-// GoogleTest names a row by its name in its messages, not by its bytes.
-void PrintTo(const Row& row, std::ostream* os) {
-  *os << row.name;
-}
-
-constexpr Row kRows[] = {
-    {"PointOnePlusPointTwo", "0 , 1 + 0 , 2 =", "0,3"},
-    {"OneThird", "1 / 3 =", "0,3333333"},
-    {"TwoThirds", "2 / 3 =", "0,6666667"},
-    {"ChainKeepsUnroundedThird", "1 / 3 * 3 =", "1"},
-    {"ContinuesFromShownText", "1 / 3 = * 3 =", "0,9999999"},
-    {"Negative", "3 - 5 =", "-2"},
-    {"DivisionByZero", "5 / 0 =", "Error"},
-    {"ZeroByZero", "0 / 0 =", "Error"},
-    {"TenNinesSquared", "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 =", "1E+20"},
-    {"TenNinesCubed",
-     "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 =", "1E+30"},
-    {"Overflow",
-     "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 =",
-     "Error"},
-    {"OverflowOnOperator",
-     "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 *",
-     "Error"},
-    {"NearestFloat", "1 6 7 7 7 2 1 7 =", "1,677722E+07"},
-    {"Tiny", "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 =", "1E-16"},
-    {"Tinier", "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 =", "1E-24"},
-    {"Subnormal",
-     "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = "
-     "* 0 , 0 0 0 0 0 0 0 1 =",
-     "9,999946E-41"},
-    {"UnderflowIsNoError",
-     "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = "
-     "* 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 =",
-     "0"},
-    {"ExponentTextReadsBack", "1 2 3 4 5 6 7 8 = + 2 =", "1,234568E+07"},
-    {"TrailingComma", "5 , =", "5"},
-    // A comma can begin an entry only after an error on "=".
-    {"CommaAlone", "1 / 0 = , =", "0"},
-    {"SecondCommaEndsTheNumber", "2 , 5 = , * 2 =", "5"},
-    {"RightOperandOfSubtraction", "2 - 7 =", "-5"},
-    {"RightOperandOfDivision", "1 / 4 =", "0,25"},
-};
-
-class Evaluation : public testing::TestWithParam<Row> {};
-
-TEST_P(Evaluation, Shows) {
-  Calculator calc;
-  calc.keys(GetParam().keys);
-  EXPECT_EQ(calc.display(), GetParam().display);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sequences, Evaluation, testing::ValuesIn(kRows),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Evaluation, ExponentTextReadsBackAsItsValue) {
   CalculatorState s;

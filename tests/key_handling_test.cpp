@@ -1,4 +1,6 @@
-// Whole key sequences: what the display and the strip show, and the error colour.
+// Whole key sequences: what the display and the strip show, the arithmetic they reach, and the
+// error colour. One table for every sequence: a row about the arithmetic alone leaves the
+// strip out.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -12,7 +14,7 @@ struct Row {
   const char* name;
   const char* keys;
   const char* display;
-  const char* strip;
+  const char* strip;  // nullptr: the row is about the display alone
 };
 
 // GoogleTest names a row by its name in its messages, not by its bytes.
@@ -48,6 +50,39 @@ constexpr Row kRows[] = {
     {"Subtraction", "3 - 5 =", "-2", "3-5=-2"},
     {"NegativeResultReadsBack", "3 - 5 = - 1 =", "-3", "-2-1=-3"},
     {"ContinueFromResult", "2 + 3 = * 4 =", "20", "5*4=20"},
+    // The arithmetic: one single-precision operation on what each entry reads as.
+    {"PointOnePlusPointTwo", "0 , 1 + 0 , 2 =", "0,3", nullptr},
+    {"OneThird", "1 / 3 =", "0,3333333", nullptr},
+    {"TwoThirds", "2 / 3 =", "0,6666667", nullptr},
+    {"ChainKeepsUnroundedThird", "1 / 3 * 3 =", "1", nullptr},
+    {"ContinuesFromShownText", "1 / 3 = * 3 =", "0,9999999", nullptr},
+    {"ZeroByZero", "0 / 0 =", "Error", nullptr},
+    {"TenNinesSquared", "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 =", "1E+20", nullptr},
+    {"TenNinesCubed",
+     "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 =", "1E+30", nullptr},
+    {"Overflow",
+     "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 =",
+     "Error", nullptr},
+    {"OverflowOnOperator",
+     "9 9 9 9 9 9 9 9 9 9 * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 = * 9 9 9 9 9 9 9 9 9 9 *",
+     "Error", nullptr},
+    {"NearestFloat", "1 6 7 7 7 2 1 7 =", "1,677722E+07", nullptr},
+    {"Tiny", "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 =", "1E-16", nullptr},
+    {"Tinier", "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 =", "1E-24",
+     nullptr},
+    {"Subnormal",
+     "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = "
+     "* 0 , 0 0 0 0 0 0 0 1 =",
+     "9,999946E-41", nullptr},
+    {"UnderflowIsNoError",
+     "0 , 0 0 0 0 0 0 0 1 * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 = "
+     "* 0 , 0 0 0 0 0 0 0 1 = * 0 , 0 0 0 0 0 0 0 1 =",
+     "0", nullptr},
+    {"ExponentTextReadsBack", "1 2 3 4 5 6 7 8 = + 2 =", "1,234568E+07", nullptr},
+    {"TrailingComma", "5 , =", "5", nullptr},
+    {"SecondCommaEndsTheNumber", "2 , 5 = , * 2 =", "5", nullptr},
+    {"RightOperandOfSubtraction", "2 - 7 =", "-5", nullptr},
+    {"RightOperandOfDivision", "1 / 4 =", "0,25", nullptr},
 };
 
 class KeyHandling : public testing::TestWithParam<Row> {};
@@ -57,7 +92,9 @@ TEST_P(KeyHandling, ShowsDisplayAndStrip) {
   Calculator calc;
   calc.keys(row.keys);
   EXPECT_EQ(calc.display(), row.display);
-  EXPECT_EQ(calc.strip(), row.strip);
+  if (row.strip != nullptr) {
+    EXPECT_EQ(calc.strip(), row.strip);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KeyHandling, testing::ValuesIn(kRows),
