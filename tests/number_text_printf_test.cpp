@@ -1,12 +1,13 @@
 // The number text letter for letter against the C library's %.*G, which rounds the exact
-// binary value correctly: over random bit patterns and at every decimal order of magnitude,
-// where the layout changes from one form to the next.
+// binary value correctly: at every decimal order of magnitude, where the layout changes from
+// one form to the next, with separators of one, two and more bytes than any locale's. The
+// every-float check (tests/every_float) compares every value of its sample, and all 2^32 with
+// --all, against an exact rounding of its own; this test is the second, independent oracle
+// for the forms and the separators, fast enough for the inner loop.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <random>
 #include <string>
 
 #include "app/NumberText.h"
@@ -23,26 +24,8 @@ std::string printfText(float value, const std::string& separator) {
   return text == "-0" ? "0" : text;
 }
 
-float fromBits(std::uint32_t bits) {
-  float f;
-  std::memcpy(&f, &bits, sizeof f);
-  return f;
-}
-
-constexpr const char* kLong = "<separator>";
-
-TEST(NumberTextAsPrintf, RandomBitPatterns) {
-  std::mt19937 rng(7);
-  for (int n = 0; n < 200000; ++n) {
-    const float x = fromBits(rng());
-    if (!std::isfinite(x)) continue;
-    ASSERT_EQ(numberText(x, ","), printfText(x, ",")) << std::hexfloat << x;
-    // A separator longer than any locale's takes a way of its own through the layout.
-    if (n % 16 == 0) {
-      ASSERT_EQ(numberText(x, kLong), printfText(x, kLong)) << std::hexfloat << x;
-    }
-  }
-}
+// A separator longer than any locale's takes a way of its own through the layout.
+constexpr const char* kSeparators[] = {",", "٫", "<separator>"};
 
 // The floats on both sides of each power of ten, and of each 7-digit rounding edge 9.9999995
 // times it, switch between positional form, padding zeros and exponent form.
@@ -55,8 +38,10 @@ TEST(NumberTextAsPrintf, EveryOrderOfMagnitude) {
       for (int step = 0; step < 16; ++step, x = std::nextafter(x, INFINITY)) {
         if (!std::isfinite(x)) break;
         for (float v : {x, -x}) {
-          ASSERT_EQ(numberText(v, ","), printfText(v, ",")) << std::hexfloat << v;
-          ASSERT_EQ(numberText(v, "٫"), printfText(v, "٫")) << std::hexfloat << v;
+          for (const char* separator : kSeparators) {
+            ASSERT_EQ(numberText(v, separator), printfText(v, separator))
+                << std::hexfloat << v << " " << separator;
+          }
         }
       }
     }

@@ -1,13 +1,14 @@
 // The number text: 7 significant digits correctly rounded from the exact binary value, and
-// every text reading back, by the evaluation's own steps, as the value it shows.
+// every text reading back, by the evaluation's own steps, as the value it shows. Named values
+// here; every value of a wide sample in the every-float check (tests/every_float), and each
+// order of magnitude against the C library in number_text_printf_test.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
-#include <random>
+#include <string>
 
 #include "app/Calculator.h"
 #include "app/LeadingNumber.h"
@@ -57,10 +58,24 @@ constexpr TextRow kTexts[] = {
     {"ExactHalfUp", 10000015.0f, "1,000002E+07"},
 };
 
+// The value an entry text stands for, read exactly as the evaluation reads an entry.
+float readBack(const std::string& text) {
+  CalculatorState s;
+  return Beraekna(s, text);
+}
+
 class NumberTextRows : public testing::TestWithParam<TextRow> {};
 
-TEST_P(NumberTextRows, MatchesTheShownText) {
-  EXPECT_EQ(numberText(GetParam().value, ","), GetParam().text);
+// The text, and as the next entry (after "=" the shown text is the entry) the float nearest
+// the decimal value it shows, by the C library's reading, which shows as the same text.
+TEST_P(NumberTextRows, MatchesTheShownTextAndReadsBackAsIt) {
+  const std::string text = numberText(GetParam().value, ",");
+  EXPECT_EQ(text, GetParam().text);
+  std::string dotted = text;
+  std::replace(dotted.begin(), dotted.end(), ',', '.');
+  const float shown = static_cast<float>(std::strtod(dotted.c_str(), nullptr));
+  EXPECT_EQ(readBack(text), shown);
+  EXPECT_EQ(numberText(readBack(text), ","), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, NumberTextRows, testing::ValuesIn(kTexts),
@@ -70,47 +85,6 @@ TEST(NumberText, OnlyTheSeparatorComesFromTheLocale) {
   EXPECT_EQ(numberText(-1234.5f, "."), "-1234.5");
   EXPECT_EQ(numberText(1.5e20f, "."), "1.5E+20");
   EXPECT_EQ(numberText(-0.25f, "٫"), "-0٫25");
-}
-
-// The value an entry text stands for, read exactly as the evaluation reads an entry.
-float readBack(const std::string& text) {
-  CalculatorState s;
-  return Beraekna(s, text);
-}
-
-float fromBits(std::uint32_t bits) {
-  float f;
-  std::memcpy(&f, &bits, sizeof f);
-  return f;
-}
-
-// Over random bit patterns: the text has at most 7 significant digits, agrees with the C
-// library's correctly rounded %.6e digits, reads back as the float nearest the shown decimal
-// value, and showing that float again gives the same text.
-TEST(NumberText, RandomBitPatternsReadBackAsShown) {
-  std::mt19937 rng(20261222);
-  int checked = 0;
-  for (int n = 0; n < 400000; ++n) {
-    const float x = fromBits(rng());
-    if (!std::isfinite(x)) continue;
-    ++checked;
-    const std::string text = numberText(x, ",");
-    SCOPED_TRACE(text);
-
-    std::string significant = text.substr(0, text.find('E'));
-    // Leading zeros are no significant digits; trailing zeros are dropped from the text.
-    std::erase_if(significant, [](char c) { return c < '0' || c > '9'; });
-    significant.erase(0, significant.find_first_not_of('0'));
-    ASSERT_LE(significant.size(), 7u);
-
-    char ref[32];
-    std::snprintf(ref, sizeof ref, "%.6e", static_cast<double>(x));
-    const double shownValue = std::strtod(ref, nullptr);
-    const float y = readBack(text);
-    ASSERT_EQ(y, static_cast<float>(shownValue)) << "reference " << ref;
-    ASSERT_EQ(numberText(y, ","), text);
-  }
-  EXPECT_GT(checked, 390000);
 }
 
 TEST(NumberText, ReadsBackInAPointLocale) {
