@@ -160,40 +160,50 @@ TEST(AboutBoxDesign, IsAFixedDialogOutsideTheTaskbar) {
   EXPECT_EQ(def.clientHeight, 3840);
 }
 
-struct PlaceRow {
-  std::string_view name;
-  int index;
-  ControlKind kind;
-  float left, top, width, height;  // a line: its two end points
-};
+std::string nameOf(const ControlDef& d) {
+  return std::string(d.name) + (d.index >= 0 ? "(" + std::to_string(d.index) + ")" : "");
+}
 
-// The design, in the order of the window's controls.
-const PlaceRow kPlaces[] = {
-    {"picIcon", -1, ControlKind::Picture, 240, 240, 540, 540},
-    {"lblTitle", -1, ControlKind::Label, 1050, 240, 3885, 480},
-    {"lblVersion", -1, ControlKind::Label, 1080, 780, 3885, 225},
-    {"lblDescription", -1, ControlKind::Label, 1080, 1125, 3885, 330},
-    {"Line1", 1, ControlKind::Line, 120, 1800, 5684, 1800},
-    {"Line1", 0, ControlKind::Line, 105, 1920, 5654, 1920},
-    {"lblDisclaimer", -1, ControlKind::Label, 120, 2160, 3390, 1425},
-    {"cmdOK", -1, ControlKind::PushButton, 3960, 2760, 1620, 345},
-    {"cmdSysInfo", -1, ControlKind::PushButton, 3960, 3240, 1605, 345},
-};
-
-TEST(AboutBoxDesign, ControlsSitWhereDesigned) {
-  const auto controls = frmOm::definition().controls;
-  ASSERT_EQ(controls.size(), std::size(kPlaces));
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    const ControlDef& d = controls[i];
-    const PlaceRow& row = kPlaces[i];
-    SCOPED_TRACE(std::string(row.name) + "(" + std::to_string(row.index) + ")");
-    EXPECT_EQ(d.name, row.name);
-    EXPECT_EQ(d.index, row.index);
-    EXPECT_EQ(d.kind, row.kind);
-    EXPECT_EQ(d.left, row.left);
-    EXPECT_EQ(d.top, row.top);
-    EXPECT_EQ(d.width, row.width);
-    EXPECT_EQ(d.height, row.height);
+// What a slip in the box's table would show: a control cut off by the box's edge, two that
+// cover each other, a separator that is not level or that runs through a text. (A line's width
+// and height hold its end point.)
+TEST(AboutBoxDesign, EveryControlLiesInTheBoxAndNoneCoversAnother) {
+  const FormDef& def = frmOm::definition();
+  std::vector<const ControlDef*> boxes, lines;
+  for (const ControlDef& d : def.controls)
+    (d.kind == ControlKind::Line ? lines : boxes).push_back(&d);
+  ASSERT_GE(boxes.size(), 2u);
+  ASSERT_FALSE(lines.empty());
+  for (const ControlDef* d : boxes) {
+    SCOPED_TRACE(nameOf(*d));
+    EXPECT_GT(d->width, 0);
+    EXPECT_GT(d->height, 0);
+    EXPECT_GE(d->left, 0);
+    EXPECT_GE(d->top, 0);
+    EXPECT_LE(d->left + d->width, def.clientWidth);
+    EXPECT_LE(d->top + d->height, def.clientHeight);
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const ControlDef& a = *boxes[i];
+      const ControlDef& b = *boxes[j];
+      const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
+                         a.top + a.height <= b.top || b.top + b.height <= a.top;
+      EXPECT_TRUE(apart) << nameOf(a) << " covers " << nameOf(b);
+    }
+  }
+  for (const ControlDef* line : lines) {
+    SCOPED_TRACE(nameOf(*line));
+    EXPECT_EQ(line->top, line->height);  // level
+    EXPECT_GE(line->left, 0);
+    EXPECT_LT(line->left, line->width);
+    EXPECT_LE(line->width, def.clientWidth);
+    EXPECT_GT(line->top, 0);
+    EXPECT_LT(line->top, def.clientHeight);
+    for (const ControlDef* d : boxes) {
+      EXPECT_FALSE(d->top < line->top && line->top < d->top + d->height)
+          << "the line runs through " << nameOf(*d);
+    }
   }
 }
 

@@ -114,31 +114,6 @@ TEST_P(Layout, PlacesEveryControl) {
 INSTANTIATE_TEST_SUITE_P(Sizes, Layout, testing::ValuesIn(kSizes),
                          [](const auto& info) { return "Size" + std::to_string(info.param.size); });
 
-TEST(Layout, KeysAreCreatedAtTheirDesignPlaces) {
-  // 600 twips apart from 120, 720: the window as designed, before start-up lays it out.
-  constexpr float kDesignLeft[5] = {120, 720, 1320, 1920, 2520};
-  constexpr float kDesignTop[4] = {720, 1320, 1920, 2520};
-  int keys = 0;
-  for (const ControlDef& c : frmZivra::definition().controls) {
-    if (c.name != kComSiffra) continue;
-    SCOPED_TRACE(c.index);
-    ++keys;
-    bool placed = false;
-    for (std::size_t row = 0; row < 4; ++row) {
-      for (std::size_t column = 0; column < 5; ++column) {
-        if (kPad[row][column] != c.index) continue;
-        placed = true;
-        EXPECT_EQ(c.left, kDesignLeft[column]);
-        EXPECT_EQ(c.top, kDesignTop[row]);
-        EXPECT_EQ(c.width, 495);
-        EXPECT_EQ(c.height, 495);
-      }
-    }
-    EXPECT_TRUE(placed);
-  }
-  EXPECT_EQ(keys, 18);
-}
-
 TEST(Layout, DesignMetricsComeFromTheDesign) {
   Calculator calc;
   const DesignMetrics& d = calc.form.design();

@@ -1,15 +1,15 @@
 // Start-up on the desktop: which window system the program asks Qt for, the arguments that
-// carry that choice, Qt's standard buttons in Swedish, and the desktop entry's name.
+// carry that choice, and Qt's standard buttons in Swedish. The desktop entry's name and whether
+// the window system reports positions show only on a real display: wayland.sh checks the app
+// id and the kept position natively, x11_window.sh the positions read back on X11.
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <map>
 
 #include "QtTestSupport.h"
-#include "app/Version.h"
 #include "platform/qt/Startup.h"
 #include "platform/qt/SwedishQtTexts.h"
 
@@ -160,14 +160,6 @@ class StartupTest : public QObject {
     QCOMPARE(box.button(QMessageBox::Close)->text(), QStringLiteral("Stäng"));
     QCoreApplication::removeTranslator(&translator);
   }
-
-  void namesTheDesktopEntryByTheApplicationId() {
-    zivra::nameDesktopEntry();
-    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromUtf8(zivra::kAppId.data()));
-    QVERIFY(QGuiApplication::desktopFileName().count('.') >= 2);
-  }
-
-  void offscreenReportsPositions() { QVERIFY(zivra::windowSystemReportsPositions()); }
 };
 
 ZIVRA_QT_TEST_MAIN(StartupTest)
