@@ -7,6 +7,7 @@
 #include "app/KeyTable.h"
 #include "app/KeyboardMap.h"
 #include "app/NumberText.h"
+#include "app/ScreenPlacement.h"
 #include "app/Version.h"
 #include "app/about/frmOm.h"
 #include "app/appearance/Colours.h"
@@ -142,20 +143,12 @@ void frmZivra::Load() {
   licenser_.HaemtaInstaellningar(platform_, left, top, orig_.OrigBakgrund, orig_.OrigKnappBakgrund);
   AendraStorlek(platform_, orig_, licenser_.Teckenstorlek);
 
-  // A stored position is moved back as far as needed for all of the window to be visible.
-  auto place = [&](Metric edge, float screen, Metric size, std::int32_t stored) {
-    const float last = static_cast<float>(static_cast<double>(screen) -
-                                          static_cast<double>(platform_.metric(kForm, size)));
-    const float wanted = static_cast<float>(stored);
-    if (stored >= 0 && last >= wanted)
-      platform_.setMetric(kForm, edge, wanted);
-    else if (stored < 0)
-      platform_.setMetric(kForm, edge, 0);
-    else
-      platform_.setMetric(kForm, edge, last);
-  };
-  place(Metric::Left, platform_.screenWidth(), Metric::Width, left);
-  place(Metric::Top, platform_.screenHeight(), Metric::Height, top);
+  // A stored position on one of the monitors is kept; any other is pulled back onto the screen.
+  const WindowPosition at = startPosition(
+      left, top, platform_.metric(kForm, Metric::Width), platform_.metric(kForm, Metric::Height),
+      platform_.screenWidth(), platform_.screenHeight(), platform_.monitors());
+  platform_.setMetric(kForm, Metric::Left, at.left);
+  platform_.setMetric(kForm, Metric::Top, at.top);
 
   state_ = CalculatorState{};
   platform_.setBackColor(kFraText, platform_.backColor(kForm));
@@ -190,6 +183,23 @@ void frmZivra::menOmMiniraeknare_Click() {
   platform_.setMetric(kForm, Metric::Top, top);
 }
 
+void frmZivra::menTstrl_Click(int index) {
+  const WindowPosition at{platform_.metric(kForm, Metric::Left),
+                          platform_.metric(kForm, Metric::Top)};
+  const float width = platform_.metric(kForm, Metric::Width);
+  const float height = platform_.metric(kForm, Metric::Height);
+  licenser_.Teckenstorlek = fontSizeForMenu(index, licenser_.Teckenstorlek);
+  AendraStorlek(platform_, orig_, licenser_.Teckenstorlek);
+  // A window that grew off its monitor comes back just far enough to be wholly on it, its
+  // caption on it first; one that still fits stays where the user put it.
+  if (const std::optional<WindowPosition> moved =
+          keptOnMonitor(at, width, height, platform_.metric(kForm, Metric::Width),
+                        platform_.metric(kForm, Metric::Height), platform_.monitors())) {
+    platform_.setMetric(kForm, Metric::Left, moved->left);
+    platform_.setMetric(kForm, Metric::Top, moved->top);
+  }
+}
+
 void frmZivra::Click(Control source) {
   if (source.name == kComSiffra) {
     comSiffra_Click(source.index);
@@ -198,8 +208,7 @@ void frmZivra::Click(Control source) {
   } else if (source.name == kMenInstaellning.name) {
     enableFontSizeMenu(platform_, licenser_.Teckenstorlek);
   } else if (source.name == kMenTstrl) {
-    licenser_.Teckenstorlek = fontSizeForMenu(source.index, licenser_.Teckenstorlek);
-    AendraStorlek(platform_, orig_, licenser_.Teckenstorlek);
+    menTstrl_Click(source.index);
   } else if (source.name == kMenPaagaaende.name) {
     menPaagaaende_beraekning_Click(platform_);
   } else if (source.name == kMenBakgrund) {

@@ -44,6 +44,7 @@ class frmZivra : public FormEvents {
   void UpdateStrip();
   void EnterErrorState();
   void menOmMiniraeknare_Click();
+  void menTstrl_Click(int index);
   std::string numberText(float value) const;
 
   Platform& platform_;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/FormDef.h"
 #include "platform/Registry.h"
@@ -26,6 +27,15 @@ struct FrameMetrics {
   int caption = 0;  // the caption bar
   int menuBar = 0;  // one row of menu bar
   friend bool operator==(const FrameMetrics&, const FrameMetrics&) = default;
+};
+
+// A rectangle of the screen in twips, in the coordinates of a form's Left and Top.
+struct ScreenArea {
+  float left = 0;
+  float top = 0;
+  float width = 0;
+  float height = 0;
+  friend bool operator==(const ScreenArea&, const ScreenArea&) = default;
 };
 
 // What a message box shows beside its text; it always has one OK button.
@@ -103,6 +113,9 @@ class Platform {
   virtual float screenWidth() const = 0;   // twips
   virtual float screenHeight() const = 0;  // twips
   virtual float twipsPerPixelY() const = 0;
+  // The whole area of each monitor, panels included, the primary one first. The primary one
+  // is the screen of screenWidth and screenHeight.
+  virtual std::vector<ScreenArea> monitors() const = 0;
   virtual FrameMetrics frameMetrics() const = 0;
   virtual std::string decimalSeparator() const = 0;
   // Puts the text on the clipboard, as plain text, exactly as given.

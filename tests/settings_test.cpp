@@ -307,7 +307,8 @@ const PlaceRow kPlaces[] = {
     {"FarBeyond", 28800, "32000", 25635},
     {"Negative", 28800, "-1", 0},
     {"NotStored", 28800, "", 0},
-    {"WiderThanTheScreen", 3000, "0", 3000 - 3165},
+    // Its left edge, and so its caption, stays on the screen; its right edge is beyond it.
+    {"WiderThanTheScreen", 3000, "0", 0},
     {"WiderThanTheScreenNegative", 3000, "-10", 0},
 };
 

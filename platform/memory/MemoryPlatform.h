@@ -22,6 +22,8 @@ class MemoryPlatform : public FormModel {
     float height = 1080 * 15.0f;
     float twipsPerPixel = 15;
     FrameMetrics frame{.border = 1, .caption = 23, .menuBar = 20};
+    // None: one monitor, the whole screen from 0, 0.
+    std::vector<ScreenArea> monitors;
   };
   struct Message {
     std::string text;
@@ -87,6 +89,10 @@ class MemoryPlatform : public FormModel {
   float screenWidth() const override { return screen_.width; }
   float screenHeight() const override { return screen_.height; }
   float twipsPerPixelY() const override { return screen_.twipsPerPixel; }
+  std::vector<ScreenArea> monitors() const override {
+    if (!screen_.monitors.empty()) return screen_.monitors;
+    return {ScreenArea{.width = screen_.width, .height = screen_.height}};
+  }
   FrameMetrics frameMetrics() const override { return screen_.frame; }
   std::string decimalSeparator() const override { return separator_; }
   void copyToClipboard(std::string_view text) override { clipboard_ = text; }

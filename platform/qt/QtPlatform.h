@@ -68,6 +68,7 @@ class QtPlatform : public FormModel {
   float screenWidth() const override;
   float screenHeight() const override;
   float twipsPerPixelY() const override;
+  std::vector<ScreenArea> monitors() const override;
   FrameMetrics frameMetrics() const override;
   std::string decimalSeparator() const override;
   void copyToClipboard(std::string_view text) override;

@@ -18,6 +18,26 @@
 #include "platform/qt/Units.h"
 
 namespace zivra {
+namespace {
+
+// The monitor that holds most of the laid-out window, in pixels; the primary one where the
+// window is on none.
+QRect monitorFor(const QRect& window) {
+  const QScreen* best = QGuiApplication::primaryScreen();
+  long long most = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect common = screen->geometry().intersected(window);
+    const long long area = common.isEmpty() ? 0 : 1LL * common.width() * common.height();
+    if (area > most) {
+      most = area;
+      best = screen;
+    }
+  }
+  return best ? best->geometry() : QRect();
+}
+
+}  // namespace
+
 int QtPlatform::clientBorderX() const {
   return 2 * frameMetrics().border;
 }
@@ -71,20 +91,21 @@ QPoint QtPlatform::framePosition(const Record& r, const Window& w) const {
   // The window manager's frame may be larger than the borders and the caption that the outer
   // size counts; it is known once the window is on the screen. A window put wholly left of or
   // above the screen is kept wholly there, frame included. A window whose laid-out outer size
-  // lies on the screen is wholly on it with its frame too: placed at the right or bottom edge,
+  // lies on its monitor is wholly on it with its frame too: placed at the right or bottom edge,
   // the frame touches that edge rather than standing beyond it.
   const QRect frame = w.window->frameGeometry();
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize area = screen ? screen->geometry().size() : QSize();
+  const int endX = pixels(right, t);
+  const int endY = pixels(bottom, t);
+  const QRect monitor = monitorFor(QRect(QPoint(x, y), QPoint(endX - 1, endY - 1)));
   if (right <= 0) {
-    x = std::min(x, pixels(right, t) - frame.width());
-  } else if (screen) {
-    x = frameStartOnScreen(x, pixels(right, t), frame.width(), area.width());
+    x = std::min(x, endX - frame.width());
+  } else if (!monitor.isEmpty()) {
+    x = frameStartOnScreen(x, endX, frame.width(), monitor.left(), monitor.right() + 1);
   }
   if (bottom <= 0) {
-    y = std::min(y, pixels(bottom, t) - frame.height());
-  } else if (screen) {
-    y = frameStartOnScreen(y, pixels(bottom, t), frame.height(), area.height());
+    y = std::min(y, endY - frame.height());
+  } else if (!monitor.isEmpty()) {
+    y = frameStartOnScreen(y, endY, frame.height(), monitor.top(), monitor.bottom() + 1);
   }
   return {x, y};
 }

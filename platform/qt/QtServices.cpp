@@ -69,6 +69,25 @@ float QtPlatform::screenHeight() const {
   return screen ? static_cast<float>(screen->geometry().height()) * twipsPerPixelY() : 0;
 }
 
+std::vector<ScreenArea> QtPlatform::monitors() const {
+  // In the pixels that Left and Top are turned into, at the primary screen's twips per pixel.
+  const float t = twipsPerPixelY();
+  std::vector<ScreenArea> areas;
+  auto add = [&](const QScreen* screen) {
+    const QRect g = screen->geometry();
+    areas.push_back({.left = static_cast<float>(g.x()) * t,
+                     .top = static_cast<float>(g.y()) * t,
+                     .width = static_cast<float>(g.width()) * t,
+                     .height = static_cast<float>(g.height()) * t});
+  };
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary) add(primary);
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen != primary) add(screen);
+  }
+  return areas;
+}
+
 float QtPlatform::twipsPerPixelY() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;

@@ -52,22 +52,29 @@ void Win32Platform::drawFormGeometry(const Record& r) const {
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   // A window placed wholly off the screen stays wholly off with its thicker frame. A window
-  // whose laid-out outer size lies on the screen is wholly on it with its thicker frame too:
+  // whose laid-out outer size lies on its monitor is wholly on it with its thicker frame too:
   // placed at the right or bottom edge, the frame touches that edge rather than standing a
   // few pixels beyond it.
   int left = pixels(r.left);
   int top = pixels(r.top);
+  const int right = pixels(static_cast<double>(r.left) + r.width);
+  const int bottom = pixels(static_cast<double>(r.top) + r.height);
+  // The monitor that holds most of the laid-out window, or the nearest one.
+  const RECT laidOut{left, top, right, bottom};
+  MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
+  if (!GetMonitorInfoW(MonitorFromRect(&laidOut, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    monitor.rcMonitor = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  }
+  const RECT& area = monitor.rcMonitor;
   if (static_cast<double>(r.left) + r.width <= 0) {
     left = -width;
   } else {
-    left = frameStartOnScreen(left, pixels(static_cast<double>(r.left) + r.width), width,
-                              GetSystemMetrics(SM_CXSCREEN));
+    left = frameStartOnScreen(left, right, width, area.left, area.right);
   }
   if (static_cast<double>(r.top) + r.height <= 0) {
     top = -height;
   } else {
-    top = frameStartOnScreen(top, pixels(static_cast<double>(r.top) + r.height), height,
-                             GetSystemMetrics(SM_CYSCREEN));
+    top = frameStartOnScreen(top, bottom, height, area.top, area.bottom);
   }
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
   if (!r.positioned) flags |= SWP_NOMOVE;

@@ -2,6 +2,7 @@
 // the locale, the per-user settings in the registry, and starting programs.
 #include "platform/win32/Win32Platform.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -53,6 +54,41 @@ float Win32Platform::screenWidth() const {
 
 float Win32Platform::screenHeight() const {
   return static_cast<float>(GetSystemMetrics(SM_CYSCREEN)) * twipsPerPixelY();
+}
+
+std::vector<ScreenArea> Win32Platform::monitors() const {
+  std::vector<RECT> found;
+  std::size_t primary = 0;
+  struct Collect {
+    std::vector<RECT>* rects;
+    std::size_t* primary;
+  } collect{&found, &primary};
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR handle, HDC, LPRECT, LPARAM data) -> BOOL {
+        auto* c = reinterpret_cast<Collect*>(data);
+        MONITORINFO info{.cbSize = sizeof(MONITORINFO)};
+        if (!GetMonitorInfoW(handle, &info)) return TRUE;
+        if (info.dwFlags & MONITORINFOF_PRIMARY) *c->primary = c->rects->size();
+        c->rects->push_back(info.rcMonitor);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&collect));
+  if (found.empty()) {
+    found.push_back({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+  }
+  // The primary one first.
+  std::rotate(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(primary),
+              found.begin() + static_cast<std::ptrdiff_t>(primary) + 1);
+  const float t = twipsPerPixelY();
+  std::vector<ScreenArea> areas;
+  for (const RECT& m : found) {
+    areas.push_back({.left = static_cast<float>(m.left) * t,
+                     .top = static_cast<float>(m.top) * t,
+                     .width = static_cast<float>(m.right - m.left) * t,
+                     .height = static_cast<float>(m.bottom - m.top) * t});
+  }
+  return areas;
 }
 
 float Win32Platform::twipsPerPixelY() const {
