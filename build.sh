@@ -23,8 +23,9 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tid
 fuzz_packages=(clang libclang-rt-14-dev llvm)
 # The Windows backend's checks on real windows run on a virtual display.
 window_check_packages=(xvfb)
-# The program's own windows on X11, under a window manager.
-window_check_packages+=(openbox x11-utils xdotool)
+# The program's own windows on X11, under a window manager; under others as well, and on two
+# monitors that xrandr sets up.
+window_check_packages+=(openbox x11-utils xdotool icewm x11-xserver-utils)
 # Tools that the test command's checks call.
 check_packages=(python3)
 # What a screen reader sees: the accessibility bus on a virtual display, read over AT-SPI.

@@ -364,13 +364,24 @@ void QtPlatform::movedBySystem(const std::string& name, QPoint framePos) {
     return;
   }
   // Where the window stands where the program put it, Left and Top are what the program set;
-  // elsewhere (the user dragged it, say) they are where it stands. The window system's reports
-  // on the way there do not count: while a window manager frames the window, Qt reports it for
-  // a moment at its place inside the new frame, near 0, 0.
+  // elsewhere (the user dragged it, say) they are where it stands. Reports that come before the
+  // window is on the screen are no user's move, since no user can have moved it yet, and their
+  // position is not to be trusted: while a window manager frames the window, Qt reports it for a
+  // moment at its place inside the new frame, near 0, 0, and a window manager may report the
+  // framed window off by its border width (5 pixels up and to the left, one was seen to), with
+  // no later report that puts it right. Counted as a move, such a report would shift the saved
+  // position at every start.
   Window::Placement& placed = *w->placed;
-  r->left = framePos.x() == placed.frame.x() ? placed.left : static_cast<float>(framePos.x()) * t;
-  r->top = framePos.y() == placed.frame.y() ? placed.top : static_cast<float>(framePos.y()) * t;
-  if (framePos != placed.frame) return;
+  const QWindow* native = w->window->windowHandle();
+  const bool onScreen = native && native->isExposed();
+  if (onScreen) {
+    r->left = framePos.x() == placed.frame.x() ? placed.left : static_cast<float>(framePos.x()) * t;
+    r->top = framePos.y() == placed.frame.y() ? placed.top : static_cast<float>(framePos.y()) * t;
+    if (framePos != placed.frame) return;
+  } else {
+    r->left = placed.left;
+    r->top = placed.top;
+  }
   // The window manager's frame is known once it has framed the window, and may be larger than
   // the borders and the caption that the layout counts: the window is shifted back where the
   // frame would stand beyond the screen, Left and Top as set. A window that the user put
