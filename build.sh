@@ -9,10 +9,11 @@ cd "$(dirname "$0")"
 mode="${1:-run}"
 build_dir="${ZIVRA_BUILD_DIR:-build}"
 
-# What building and running need: the compiler, Qt, fonts, Qt's Swedish texts for the standard
-# buttons and Qt's Wayland platform.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
-          qt6-translations-l10n qt6-wayland)
+# What building and running need: the compiler, Qt, the X11 library for the window states that
+# Qt has no flag for, fonts, Qt's Swedish texts for the standard buttons and Qt's Wayland
+# platform.
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation
+          fonts-dejavu-core qt6-translations-l10n qt6-wayland)
 # What the tests add: the test and benchmark libraries, the source checkers, the Windows
 # cross-compiler and Wine.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy

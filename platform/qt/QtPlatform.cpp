@@ -23,6 +23,7 @@
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/Startup.h"
+#include "platform/qt/TaskBar.h"
 #include "platform/qt/ThemeWatch.h"
 #include "platform/qt/Units.h"
 
@@ -246,6 +247,7 @@ void QtPlatform::prepareToShow(OpenForm& f) {
   }
   window->winId();  // the native window, so that its key presses are watched from the first
   part(f)->watcher->watchNativeWindow();
+  if (!f.def->showInTaskbar) keepOutOfTaskBar(window);
 }
 
 void QtPlatform::open(const FormDef& def, FormEvents& events) {

@@ -5,7 +5,8 @@
 # also where the frame is larger than the layout counts (while Left and Top stay as set, and a
 # window the user drags stays where it is dropped);
 # the main window and the About box each ask for a caption with a close box only, and the
-# window manager offers neither maximising nor resizing them; System Information started from
+# window manager offers neither maximising nor resizing them; the About box, not the main
+# window, asks to be left out of the task bar; System Information started from
 # the About box comes to the front above it.
 # (openbox keeps its minimise button whatever a window asks: it takes no button away for the
 # Motif hints, so only the hints themselves can be checked for that.)
@@ -192,6 +193,11 @@ about=$(wait_window "Om Zivra") || no_window "the About box"
 sleep 0.3
 close_box_only "$about" "the About box"
 wm_actions "$about" "the About box"
+# The About box has no task bar entry of its own; the main window has one.
+[[ $(xprop -id "$about" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+  fail "the About box is not kept out of the task bar: $(xprop -id "$about" _NET_WM_STATE)"
+[[ $(xprop -id "$window" _NET_WM_STATE) != *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+  fail "the main window is kept out of the task bar: $(xprop -id "$window" _NET_WM_STATE)"
 
 # System Information started from the About box comes to the front, above the box: the box has
 # no owner that would keep it above other programs' windows. The viewer here is a message
