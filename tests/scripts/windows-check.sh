@@ -3,7 +3,7 @@
 # MinGW-w64, and runs the golden replay sessions under Wine: the Windows build must answer
 # exactly as the Linux one. It also checks that zivra.exe is a windowed program with its
 # manifest and version block, runs the backend's checks that need no display, and those on
-# real windows on a virtual display of their own (Xvfb).
+# real windows on a virtual display of their own (Xvfb), on one monitor and on two.
 # (tests/scripts/windows-gui-check.sh drives the real window on a virtual display.)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -72,6 +72,25 @@ on_virtual_display() (
   "$wineserver" -w 2>/dev/null || true
   exit "$status"
 )
+# The same on two monitors of 1024 x 768 side by side: one 2048 x 768 screen that the X server
+# splits into two monitors (RandR), which it reports to Xinerama clients as two screens. Wine
+# reads the monitors from Xinerama when told not to use RandR, which would give it the one
+# screen; the setting is taken back afterwards. (Xvfb's own +xinerama puts every screen at 0, 0.)
+on_two_monitors() (
+  folder=$(mktemp -d)
+  key='HKCU\Software\Wine\X11 Driver'
+  trap '"$wine" reg delete "$key" /v UseXRandR /f >/dev/null 2>&1; "$wineserver" -w 2>/dev/null
+        kill "$virtual_display_pid" 2>/dev/null; rm -rf "$folder"' EXIT
+  start_virtual_display "$folder" 2048x768x24 || exit 1
+  xrandr --setmonitor left 1024/270x768/203+0+0 screen >/dev/null &&
+    xrandr --setmonitor right 1024/270x768/203+1024+0 none >/dev/null || exit 1
+  "$wine" reg add "$key" /v UseXRandR /t REG_SZ /d N /f >/dev/null 2>&1
+  "$wineserver" -w 2>/dev/null || true
+  "$wine" "$@" 2>/dev/null | tr -d '\r'
+  status=${PIPESTATUS[0]}
+  "$wineserver" -w 2>/dev/null || true
+  exit "$status"
+)
 if ! command -v Xvfb >/dev/null; then
   echo "windows: Xvfb is missing (apt-get install xvfb); the window checks did not run"
   failed=$((failed + 1))
@@ -83,6 +102,10 @@ else
   # Copying and screen readers, on a virtual display as well.
   if ! on_virtual_display "$build_dir/bin/win32_access_test.exe"; then
     echo "windows: the access checks failed"
+    failed=$((failed + 1))
+  fi
+  if ! on_two_monitors "$build_dir/bin/win32_window_test.exe" two-monitors; then
+    echo "windows: the window checks on two monitors failed"
     failed=$((failed + 1))
   fi
 fi

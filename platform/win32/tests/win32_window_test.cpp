@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/common/ColourCheck.h"
 #include "platform/common/Contrast.h"
@@ -109,6 +110,39 @@ void placement(zivra::Win32Platform& p) {
     p.setMetric(kForm, Metric::Left, W - w / 2);
     r = frameOf(p);
     check(r.left == std::lround((W - w / 2) / t), "a window partly off stays:", rectText(r));
+  });
+}
+
+// On two monitors of 1024 x 768 pixels side by side, the left one the primary: the platform
+// gives both, the primary first; at the right-hand monitor's far corner the real, thicker frame
+// touches that monitor's edges, and elsewhere on it the frame stands where Left and Top say.
+void twoMonitors(zivra::Win32Platform& p) {
+  runForm(p, "two monitors", [&] {
+    using zivra::Metric;
+    const float t = p.twipsPerPixelY();
+    const std::vector<zivra::ScreenArea> monitors = p.monitors();
+    const std::vector<zivra::ScreenArea> expected{{0, 0, 1024 * t, 768 * t},
+                                                  {1024 * t, 0, 1024 * t, 768 * t}};
+    std::string found;
+    for (const zivra::ScreenArea& m : monitors) {
+      found += " " + std::to_string(m.left / t) + "," + std::to_string(m.top / t) + " " +
+               std::to_string(m.width / t) + "x" + std::to_string(m.height / t);
+    }
+    check(monitors == expected, "two monitors side by side, the primary first:", found);
+    p.setMetric(kForm, Metric::Width, 3165);
+    p.setMetric(kForm, Metric::Height, 4215);
+    const float w = p.metric(kForm, Metric::Width);
+    const float h = p.metric(kForm, Metric::Height);
+    p.setMetric(kForm, Metric::Left, 2048 * t - w);
+    p.setMetric(kForm, Metric::Top, 768 * t - h);
+    RECT r = frameOf(p);
+    check(r.right == 2048 && r.bottom == 768,
+          "at the right monitor's corner the frame touches its edges:", rectText(r));
+    p.setMetric(kForm, Metric::Left, 1333 * t);
+    p.setMetric(kForm, Metric::Top, 200 * t);
+    r = frameOf(p);
+    check(r.left == 1333 && r.top == 200,
+          "on the right monitor the frame stands at Left, Top:", rectText(r));
   });
 }
 
@@ -504,8 +538,13 @@ void keyFaces() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   zivra::Win32Platform platform{"Zivra"};
+  // On a display of two monitors only the checks that need them run.
+  if (argc > 1 && std::string_view(argv[1]) == "two-monitors") {
+    twoMonitors(platform);
+    return zivra::win32test::finish("win32 windows on two monitors");
+  }
   colours(platform);
   placement(platform);
   topmost(platform);
