@@ -2,8 +2,9 @@
 # The main window's place under the X11 window managers that people run, each on a virtual
 # display of its own: started three times from a stored position, it opens and is saved there
 # each time; stored beyond the bottom right corner, its frame lies wholly on the screen with its
-# right edge on the screen's, and the next start saves the same place. openbox and icewm are
-# required; xfwm4 and fluxbox are checked where they are installed.
+# right edge on the screen's (or, where the frame's sides are thinner than the pixel on each side
+# that the layout counts, that much short of it), and the next start saves the same place.
+# openbox and icewm are required; xfwm4, fluxbox and metacity are checked where installed.
 # On two monitors side by side, under openbox and icewm: a window left on
 # the right-hand monitor opens there and is saved there, and at that monitor's corner its frame
 # lies wholly on it. At scale 2, the largest font size is taller than the screen: the frame's
@@ -115,8 +116,8 @@ one_screen() {
        [ "${frame[3]}" -gt 768 ]; then
       fail "under $wm the frame at the corner, ${frame[*]}, is not wholly on the screen"
     fi
-    [ "${frame[2]}" -eq 1024 ] ||
-      fail "under $wm the frame at the corner, ${frame[*]}, does not touch the right edge"
+    [ "${frame[2]}" -ge 1022 ] ||
+      fail "under $wm the frame at the corner, ${frame[*]}, does not reach the right edge"
     run_once "$wm-corner-again" &&
       { [ "$saved" = "$first" ] || fail "under $wm the corner saved $first, then $saved"; }
   fi
@@ -152,7 +153,7 @@ pids+=("$virtual_display_pid")
 start_session_bus "$work" || { echo "the session bus did not start"; exit 1; }
 pids+=("$session_bus_pid")
 checked=()
-for wm in openbox icewm xfwm4 fluxbox; do
+for wm in openbox icewm xfwm4 fluxbox metacity; do
   if ! command -v "$wm" >/dev/null; then
     case $wm in
       openbox|icewm) fail "$wm is missing (apt-get install $wm)" ;;
