@@ -8,7 +8,8 @@
 # On two monitors side by side, under openbox and icewm: a window left on
 # the right-hand monitor opens there and is saved there, and at that monitor's corner its frame
 # lies wholly on it. At scale 2, the largest font size is taller than the screen: the frame's
-# top, with the caption, is on the screen.
+# top, with the caption, is on the screen. At the corner, a larger font size moves the window
+# just far enough back onto the screen.
 # (icewm reports a window it frames 5 pixels up and left of where it stands, before it shows
 # it; that report must not count as a move.)
 #   window_managers.sh PROGRAM [SCREENSHOT_FOLDER]
@@ -81,6 +82,11 @@ run_once() {
     return 1
   fi
   sleep 1
+  if [ -n "${action:-}" ]; then
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    eval "$action"
+    sleep 1
+  fi
   read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4}
     /Absolute upper-left Y/ {y=$4} /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}')
   read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
@@ -91,6 +97,7 @@ run_once() {
     mkdir -p "$shots"
     import -window root "$shots/$1.png" 2>/dev/null || true
   fi
+  frame_width=$width
   kill -TERM "$pid"
   wait "$pid" || fail "$1: the program ended with status $?"
   saved="$(sed -n 's/^KLeft=//p' "$settings") $(sed -n 's/^KTop=//p' "$settings")"
@@ -174,6 +181,17 @@ if QT_SCALE_FACTOR=2 run_once "openbox-scale-2-size-48"; then
   [ "${frame[0]}" -ge 0 ] && [ "${frame[1]}" -ge 0 ] ||
     fail "at scale 2 and 48 points the frame starts at ${frame[0]},${frame[1]}"
   [ "$saved" = "0 0" ] || fail "at scale 2 and 48 points it saved $saved, not 0 0"
+fi
+# At the bottom right corner, the font size "Stor" (32 points) from the keyboard: the window,
+# now larger, moves just far enough to lie on the screen again.
+store 16 30000 30000
+if action="xdotool key --clearmodifiers alt+i; sleep 0.3; xdotool key t; sleep 0.3; xdotool key s" \
+     run_once "openbox-corner-after-stor"; then
+  [ "$frame_width" -gt 300 ] || fail "after Stor the window is $frame_width pixels wide"
+  if [ "${frame[0]}" -lt 0 ] || [ "${frame[1]}" -lt 0 ] || [ "${frame[2]}" -ne 1024 ] ||
+     [ "${frame[3]}" -gt 768 ]; then
+    fail "after Stor at the corner the frame ${frame[*]} is not on the screen at its right edge"
+  fi
 fi
 stop_wm
 kill "$virtual_display_pid" 2>/dev/null || true
