@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/EntryLength.h"
 #include "app/KeyAvailability.h"
 #include "app/KeyTable.h"
 #include "app/KeyboardMap.h"
@@ -39,7 +40,7 @@ void frmZivra::comSiffra_Click(int index) {
         s.Inmatning.clear();
         s.NyInmatning = false;
       }
-      if (s.Inmatning.size() >= 10) {
+      if (characterCount(s.Inmatning) >= 10) {
         platform_.beep();
       } else {
         // A digit key's index is its value.
@@ -50,7 +51,7 @@ void frmZivra::comSiffra_Click(int index) {
       break;
     case KeyRole::Comma:
       // The comma leaves NyInmatning alone: after "=" it extends the result on show.
-      if (s.Inmatning.size() >= 9) {
+      if (characterCount(s.Inmatning) >= 9) {
         platform_.beep();
       } else {
         s.Inmatning += ',';

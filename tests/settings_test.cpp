@@ -2,6 +2,7 @@
 // where the window opens.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <ostream>
 
@@ -204,6 +205,46 @@ TEST(Settings, SavedTexts) {
   EXPECT_EQ(s.saved("KBkg"), "-2147483647");
   EXPECT_EQ(s.saved("KSBkg"), std::to_string(rgb(10, 20, 30)));
   EXPECT_EQ(s.saved("KOBkg"), "-2147483633");
+}
+
+// A window system scaled by zero or less reports edges no window can have (QT_SCALE_FACTOR=0
+// gave -3.221226E+10). Such an edge is not written; the stored one stays. Edges that a window
+// can have are written, the other edge and the other keys in every case.
+TEST(Settings, ImpossiblePositionIsNotSaved) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct Row {
+    const char* name;
+    float edge;
+    const char* saved;  // what the store holds afterwards; it held "1234" before
+  };
+  const Row rows[] = {
+      {"not a number", std::numeric_limits<float>::quiet_NaN(), "1234"},
+      {"infinity", kInf, "1234"},
+      {"minus infinity", -kInf, "1234"},
+      {"scaled by zero", -3.221226E+10F, "1234"},
+      {"2^31", 2147483648.0F, "1234"},
+      {"below -2^31", -2147483904.0F, "1234"},
+      {"-2^31", -2147483648.0F, "-2,147484E+09"},
+      {"a whole edge", 1500, "1500"},
+      {"a negative edge", -45, "-45"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Started s(Store{{"KLeft", "1234"}, {"KTop", "1234"}, {"TStrl", "20"}});
+    s.platform.setMetric(kForm, Metric::Left, row.edge);
+    s.platform.setMetric(kForm, Metric::Top, 600);
+    s.platform.closeBox(kFrmZivra);
+    EXPECT_EQ(s.saved("KLeft"), row.saved);
+    EXPECT_EQ(s.saved("KTop"), "600");
+    EXPECT_EQ(s.saved("TStrl"), "20");
+    // And the same for the top edge.
+    Started t(Store{{"KLeft", "1234"}, {"KTop", "1234"}});
+    t.platform.setMetric(kForm, Metric::Top, row.edge);
+    t.platform.setMetric(kForm, Metric::Left, 600);
+    t.platform.closeBox(kFrmZivra);
+    EXPECT_EQ(t.saved("KTop"), row.saved);
+    EXPECT_EQ(t.saved("KLeft"), "600");
+  }
 }
 
 TEST(Settings, FractionalFontSizeIsWrittenWithTheLocalesSeparator) {

@@ -47,6 +47,14 @@ std::optional<Colour> storedColour(const std::string& text) {
   return static_cast<Colour>(*whole);
 }
 
+// Finite, and in the signed 32-bit range once rounded to whole twips (halves to even, as
+// loading converts).
+bool savablePosition(float edge) {
+  if (!std::isfinite(edge)) return false;
+  const double whole = std::nearbyint(static_cast<double>(edge));
+  return whole >= static_cast<double>(kInt32Min) && whole <= static_cast<double>(kInt32Max);
+}
+
 void applyColour(Platform& p, Control c, Colour colour) {
   try {
     p.setBackColor(c, colour);
@@ -108,9 +116,13 @@ std::int32_t storedPosition(const std::string& text) {
 
 void modLicenser::SparaInstaellningar(Platform& p) const {
   const std::string sep = p.decimalSeparator();
-  for (const SettingDef& s : kSettings)
-    p.saveSetting(kSettingsApp, kSettingsSection, s.key,
-                  savedText(s, windowValue(p, s.source), sep));
+  for (const SettingDef& s : kSettings) {
+    const double value = windowValue(p, s.source);
+    // A position that no window can have (a window system scaled by zero or less reports
+    // infinities and edges billions of twips away) is not written: the stored one stays.
+    if (s.text == SettingText::Position && !savablePosition(static_cast<float>(value))) continue;
+    p.saveSetting(kSettingsApp, kSettingsSection, s.key, savedText(s, value, sep));
+  }
   p.commitSettings();
 }
 

@@ -270,6 +270,28 @@ class WindowTest : public QObject {
     QCOMPARE(calc().display()->text(), QStringLiteral("-9997,5"));
   }
 
+  // Where the locale's separator takes two bytes (U+066B), the comma's length rule still counts
+  // characters: "1٫234568" is eight, and takes a comma.
+  void commaAfterAResultWithATwoByteSeparator_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran);
+    QTest::newRow("ps_AF") << QLocale(QLocale::Pashto, QLocale::Afghanistan);
+  }
+
+  void commaAfterAResultWithATwoByteSeparator() {
+    QFETCH(QLocale, locale);
+    const zivra::qttest::LocaleScope scope(locale);
+    const QString arabicSeparator(QChar(0x066B));
+    QCOMPARE(QString::fromStdString(calc().platform.decimalSeparator()), arabicSeparator);
+    for (int k : {1, zivra::kKeyComma, 2, 3, 4, 5, 6, 8, zivra::kKeyEquals})
+      QTest::mouseClick(calc().key(k), Qt::LeftButton);
+    const QString result = QStringLiteral("1") + arabicSeparator + QStringLiteral("234568");
+    QCOMPARE(calc().display()->text(), result);
+    QTest::mouseClick(calc().key(zivra::kKeyComma), Qt::LeftButton);
+    QCOMPARE(calc().display()->text(), result + QStringLiteral(","));
+    QCOMPARE(calc().strip()->text(), result + QStringLiteral(","));
+  }
+
   void modifiedDigitsChangeNothing() {
     calc().type(Qt::Key_5, Qt::ShiftModifier);
     calc().type(Qt::Key_5, Qt::ControlModifier);
