@@ -18,6 +18,8 @@
 namespace zivra {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string trimmed(std::string_view s) {
   const char* blanks = " \t\r";
   const std::size_t first = s.find_first_not_of(blanks);
@@ -100,6 +102,21 @@ std::optional<std::string> plainText(std::string_view raw) {
   return out;
 }
 
+// A value up to a comment: a ";" outside quotes ends it, as in "VPBer=True ; shown".
+std::string_view withoutComment(std::string_view raw) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\') {
+      ++i;  // an escaped character, a quote or a ";" among them, is the value's
+    } else if (raw[i] == '"') {
+      quoted = !quoted;
+    } else if (raw[i] == ';' && !quoted) {
+      return raw.substr(0, i);
+    }
+  }
+  return raw;
+}
+
 // A text written so that plainText reads it back unchanged and Qt's settings class, which
 // wrote the files of earlier versions, would too.
 std::string escaped(const std::string& text) {
@@ -140,24 +157,29 @@ QString SettingsFile::pathFor(const QString& app) {
 SettingsFile::Sections SettingsFile::parse(const QByteArray& text) {
   Sections sections;
   std::string section = "General";
-  const std::string_view all(text.constData(), static_cast<std::size_t>(text.size()));
+  std::string_view all(text.constData(), static_cast<std::size_t>(text.size()));
+  // A byte-order mark, as an editor may put at the start, is no part of the first line.
+  if (all.starts_with(kByteOrderMark)) all.remove_prefix(kByteOrderMark.size());
   std::size_t start = 0;
   while (start < all.size()) {
-    std::size_t end = all.find('\n', start);
+    // CR, LF and CR LF all end a line; the empty line between CR and LF is skipped below.
+    std::size_t end = all.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = all.size();
     const std::string line = trimmed(all.substr(start, end - start));
     start = end + 1;
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     if (line.front() == '[') {
-      const std::size_t close = line.rfind(']');
-      section = close == std::string::npos ? line.substr(1) : line.substr(1, close - 1);
+      // "[ Licenser ]" names the section Licenser; a comment may follow the bracket.
+      const std::size_t close = line.find(']');
+      section = trimmed(close == std::string::npos ? std::string_view(line).substr(1)
+                                                   : std::string_view(line).substr(1, close - 1));
       continue;
     }
     const std::size_t eq = line.find('=');
     if (eq == std::string::npos || eq == 0) continue;
     const std::string key = trimmed(std::string_view(line).substr(0, eq));
     if (std::optional<std::string> value =
-            plainText(trimmed(std::string_view(line).substr(eq + 1))))
+            plainText(trimmed(withoutComment(std::string_view(line).substr(eq + 1)))))
       sections[section][key] = std::move(*value);  // a later line for the same key wins
   }
   return sections;

@@ -162,6 +162,65 @@ class SettingsStoreTest : public QObject {
   // The earlier versions saved through Qt's settings class, each value as a text: every such
   // file must read back as the texts it was given, and a file saved now must read back the
   // same through that class, for a user who goes back to an earlier version.
+  // Files edited by hand, which Qt's settings class (which read the earlier versions' files)
+  // reads: each gives the values named, as that class reads them too, and a save keeps them in
+  // their section with nothing left in another.
+  void handEditedFilesRead_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("values");
+    const QString both = QStringLiteral("KLeft=1500 | VPBer=True");
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[Licenser]\nKLeft=1500\nVPBer=True\n") << both;
+    QTest::newRow("CR line ends") << QByteArray("[Licenser]\rKLeft=1500\rVPBer=True\r") << both;
+    QTest::newRow("CR LF line ends")
+        << QByteArray("[Licenser]\r\nKLeft=1500\r\nVPBer=True\r\n") << both;
+    QTest::newRow("mixed line ends, no last one")
+        << QByteArray("[Licenser]\r\nKLeft=1500\rVPBer=True") << both;
+    QTest::newRow("blanks around the section's name")
+        << QByteArray("[ Licenser ]\nKLeft=1500\nVPBer=True\n") << both;
+    QTest::newRow("tabs around the section's name")
+        << QByteArray("[\tLicenser\t]\nKLeft=1500\nVPBer=True\n") << both;
+    QTest::newRow("a comment after the value")
+        << QByteArray("[Licenser]\nKLeft=1500;moved\nVPBer=True ; shown\n") << both;
+    QTest::newRow("a comment after the section")
+        << QByteArray("[Licenser] ; mine\nKLeft=1500\nVPBer=True\n") << both;
+    QTest::newRow("a quoted ; is the value's")
+        << QByteArray("[Licenser]\nKLeft=1500\nVPBer=True\nTStrl=\"a;b\" ; c\n")
+        << QStringLiteral("KLeft=1500 | TStrl=a;b | VPBer=True");
+    QTest::newRow("all at once")
+        << QByteArray("\xEF\xBB\xBF; hand-made\r\n[  Licenser  ]\r\n KLeft = 1500 ;x\rVPBer=True;y")
+        << both;
+  }
+
+  void handEditedFilesRead() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, values);
+    QCOMPARE(show(licenser(text)), values);
+    QVERIFY(write(file(), text));
+    {
+      // As the earlier versions read it.
+      QSettings qt(file(), QSettings::IniFormat);
+      qt.beginGroup(QStringLiteral("Licenser"));
+      Values read;
+      for (const QString& key : qt.childKeys()) {
+        const QVariant v = qt.value(key);
+        const QString t = v.metaType().id() == QMetaType::QStringList
+                              ? v.toStringList().join(QLatin1Char(','))
+                              : v.toString();
+        read[key.toStdString()] = t.toStdString();
+      }
+      QCOMPARE(show(read), values);
+    }
+    SettingsFile store(file());
+    store.setValue("Licenser", "TStrl", "24");
+    store.save();
+    const SettingsFile::Sections saved = SettingsFile::parse(contents(file()));
+    QCOMPARE(saved.size(), std::size_t{1});
+    Values expected = licenser(text);
+    expected["TStrl"] = "24";
+    QCOMPARE(show(licenser(contents(file()))), show(expected));
+  }
+
   void filesOfQtsSettingsClassReadBack_data() {
     QTest::addColumn<QString>("text");
     for (const char* t : {"16",
