@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 #include <QScreen>
 #include <QStyle>
 
+#include "platform/qt/DetachedProgram.h"
 #include "platform/qt/Look.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Units.h"
@@ -136,8 +135,7 @@ SettingsFile& QtPlatform::settingsFile(std::string_view app) {
   if (it == settingsFiles_.end()) {
     // The application's own file, "<app>.conf" in the user's configuration folder, the
     // sections as "[section]" groups in it.
-    it = settingsFiles_.emplace(std::string(app), SettingsFile(SettingsFile::pathFor(qs(app))))
-             .first;
+    it = settingsFiles_.emplace(std::string(app), SettingsFile(SettingsFile::pathFor(app))).first;
   }
   return it->second;
 }
@@ -161,13 +159,13 @@ void QtPlatform::commitSettings() {
 }
 
 bool QtPlatform::startProgram(std::string_view path) {
-  if (path.empty()) return false;
-  // The program itself, with no arguments: no shell, no splitting at blanks.
-  return QProcess::startDetached(qs(path), {});
+  // The program itself, with no arguments: no shell, no splitting at blanks. Its path stays
+  // the bytes found in PATH, which a conversion to text would change where they are not UTF-8.
+  return startDetachedProgram(std::string(path));
 }
 
 bool QtPlatform::fileExists(std::string_view path) const {
-  return !path.empty() && QFileInfo(qs(path)).isFile();
+  return regularFileExists(std::string(path));
 }
 
 }  // namespace zivra

@@ -1,16 +1,18 @@
 #include "platform/qt/SettingsFile.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/qt/WholeFile.h"
@@ -143,15 +145,53 @@ std::string escaped(const std::string& text) {
   return quote ? '"' + out + '"' : out;
 }
 
-PlatformError saveError(const QString& path, const std::string& why) {
-  return PlatformError(1, "the settings could not be saved to " + path.toStdString() + ": " + why);
+PlatformError saveError(const std::string& path, const std::string& why) {
+  return PlatformError(1, "the settings could not be saved to " + path + ": " + why);
+}
+
+// An environment variable's bytes when it holds an absolute path, else empty.
+std::string absoluteFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] == '/' ? std::string(value) : std::string();
+}
+
+std::string homeFolder() {
+  std::string home = absoluteFromEnvironment("HOME");
+  if (!home.empty()) return home;
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_dir && found->pw_dir[0] == '/')
+    return found->pw_dir;
+  return "/";
+}
+
+// Makes the folder and those above it that are missing, for the user alone (0700, as the XDG
+// rules ask of a configuration folder that is created). A failure shows in the save after it.
+void makeFolders(const std::string& folder) {
+  for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
+    const std::string part = folder.substr(0, at);
+    if (!part.empty()) ::mkdir(part.c_str(), 0700);
+    if (at == std::string::npos) break;
+  }
+}
+
+std::string realPath(const std::string& path) {
+  const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr),
+                                                        std::free);
+  return resolved ? std::string(resolved.get()) : std::string();
 }
 
 }  // namespace
 
-QString SettingsFile::pathFor(const QString& app) {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QLatin1Char('/') + app + QStringLiteral(".conf");
+SettingsFile::SettingsFile(const QString& path) : path_(QFile::encodeName(path).toStdString()) {}
+
+std::string SettingsFile::pathFor(std::string_view app) {
+  std::string folder = absoluteFromEnvironment("XDG_CONFIG_HOME");
+  if (folder.empty()) folder = homeFolder() + "/.config";
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder + '/' + std::string(app) + ".conf";
 }
 
 SettingsFile::Sections SettingsFile::parse(const QByteArray& text) {
@@ -170,7 +210,7 @@ SettingsFile::Sections SettingsFile::parse(const QByteArray& text) {
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     if (line.front() == '[') {
       // "[ Licenser ]" names the section Licenser; a comment may follow the bracket.
-      const std::size_t close = line.find(']');
+      const std::size_t close = line.rfind(']');
       section = trimmed(close == std::string::npos ? std::string_view(line).substr(1)
                                                    : std::string_view(line).substr(1, close - 1));
       continue;
@@ -200,8 +240,7 @@ void SettingsFile::load() {
   loaded_ = true;
   // Without blocking (a FIFO in its place would wait for a writer for ever), and only a
   // regular file: anything else counts as no settings at all.
-  const QByteArray name = QFile::encodeName(path_);
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return;
   struct stat st {};
   QByteArray text;
@@ -242,27 +281,25 @@ void SettingsFile::save() {
   // The file replaced is the one named, or the file a symlink there points to (settings kept
   // in a dotfiles folder); it must be a regular file of the user's own. A device, a FIFO, a
   // folder or another user's file is never replaced.
-  QString target = path_;
-  const QByteArray name = QFile::encodeName(path_);
+  std::string target = path_;
   struct stat st {};
-  if (::lstat(name.constData(), &st) == 0) {
+  if (::lstat(path_.c_str(), &st) == 0) {
     if (S_ISLNK(st.st_mode)) {
-      target = QFileInfo(path_).canonicalFilePath();
-      if (target.isEmpty()) throw saveError(path_, "it is a symlink to nothing");
-      if (::lstat(QFile::encodeName(target).constData(), &st) != 0)
-        throw saveError(path_, std::strerror(errno));
+      target = realPath(path_);
+      if (target.empty()) throw saveError(path_, "it is a symlink to nothing");
+      if (::lstat(target.c_str(), &st) != 0) throw saveError(path_, std::strerror(errno));
     }
     if (!S_ISREG(st.st_mode)) throw saveError(target, "it is not a regular file");
     if (st.st_uid != ::geteuid()) throw saveError(target, "it belongs to another user");
     // A file the user made read-only keeps the settings it holds, as Qt's settings class,
     // which saved the earlier versions, left it: a new file renamed over it would replace it
     // all the same.
-    if (::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
       throw saveError(target, std::strerror(errno));
   } else if (errno != ENOENT) {
     throw saveError(path_, std::strerror(errno));
   } else {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
+    makeFolders(folderOf(path_));
   }
 
   // A new file takes the old one's permissions; a first one is the user's alone.

@@ -28,11 +28,16 @@ class SettingsFile {
   // hundred bytes, and a huge one must not hold up the start.
   static constexpr qint64 kMaxBytes = 1 << 20;
 
-  explicit SettingsFile(QString path) : path_(std::move(path)) {}
+  // The path as the system's bytes, which need not be UTF-8.
+  explicit SettingsFile(std::string path) : path_(std::move(path)) {}
+  explicit SettingsFile(const QString& path);
 
-  // The file of an application, "<app>.conf" in the user's configuration folder
-  // ($XDG_CONFIG_HOME, else ~/.config), as Qt's settings class named it.
-  static QString pathFor(const QString& app);
+  // The file of an application, "<app>.conf" in the user's configuration folder, as Qt's
+  // settings class named it: $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
+  // A relative XDG_CONFIG_HOME is ignored, as the XDG base directory rules ask, so that the
+  // settings do not depend on the folder the program was started in. The bytes of the
+  // environment are kept as they are.
+  static std::string pathFor(std::string_view app);
 
   std::optional<std::string> value(const std::string& section, const std::string& key);
   void setValue(const std::string& section, const std::string& key, std::string text);
@@ -40,7 +45,7 @@ class SettingsFile {
   // leaves the file on disk as it was.
   void save();
 
-  const QString& path() const { return path_; }
+  const std::string& path() const { return path_; }
 
   // The text of a file, and a file's text: exposed for the tests of the format.
   static Sections parse(const QByteArray& text);
@@ -49,7 +54,7 @@ class SettingsFile {
  private:
   void load();
 
-  QString path_;
+  std::string path_;
   Sections sections_;
   bool loaded_ = false;
   bool changed_ = false;

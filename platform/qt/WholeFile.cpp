@@ -1,37 +1,46 @@
 #include "platform/qt/WholeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <string>
+#include <memory>
 
 #include "platform/Platform.h"
 
 namespace zivra {
 namespace {
 
-PlatformError failure(const QString& path, int error) {
-  return PlatformError(
-      1, "the settings could not be saved to " + path.toStdString() + ": " + std::strerror(error));
+PlatformError failure(const std::string& path, int error) {
+  return PlatformError(1,
+                       "the settings could not be saved to " + path + ": " + std::strerror(error));
 }
 
 }  // namespace
 
-QString savingPrefix(const QString& target) {
-  return QLatin1Char('.') + QFileInfo(target).fileName() + QStringLiteral(".saving-");
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-void replaceWhole(const QString& target, const QByteArray& text, mode_t mode) {
-  const QFileInfo info(target);
-  QByteArray name =
-      QFile::encodeName(info.absolutePath() + QLatin1Char('/') + savingPrefix(target)) + "XXXXXX";
+std::string nameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string savingPrefix(const std::string& target) {
+  return '.' + nameOf(target) + ".saving-";
+}
+
+void replaceWhole(const std::string& target, const QByteArray& text, mode_t mode) {
+  const std::string folder = folderOf(target);
+  std::string name = folder + '/' + savingPrefix(target) + "XXXXXX";
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) throw failure(target, errno);
   // Every write is checked here, and the file flushed to the disk before the rename: a full
@@ -51,33 +60,37 @@ void replaceWhole(const QString& target, const QByteArray& text, mode_t mode) {
   }
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(name.constData(), QFile::encodeName(target).constData()) != 0)
-    error = errno;
+  if (error == 0 && ::rename(name.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
-    ::unlink(name.constData());
+    ::unlink(name.c_str());
     throw failure(target, error);
   }
   // The folder's entry as well, so that the rename outlasts a crash of the whole system.
-  const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(),
-                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
+  const int entry = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (entry >= 0) {
+    ::fsync(entry);
+    ::close(entry);
   }
 }
 
-void removeCutOffSaves(const QString& target) {
-  const QFileInfo info(target);
-  const QString prefix = savingPrefix(target);
+void removeCutOffSaves(const std::string& target) {
+  const std::string folder = folderOf(target);
+  const std::string prefix = savingPrefix(target);
   const std::time_t stale = std::time(nullptr) - 60;
-  const QDir folder = info.absoluteDir();
-  for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (!entry.startsWith(prefix) || entry.size() != prefix.size() + 6) continue;
-    const QByteArray path = QFile::encodeName(folder.filePath(entry));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  const std::unique_ptr<DIR, int (*)(DIR*)> entries(::fdopendir(fd), ::closedir);
+  if (!entries) {
+    ::close(fd);
+    return;
+  }
+  while (const dirent* e = ::readdir(entries.get())) {
+    const std::string_view entry(e->d_name);
+    if (!entry.starts_with(prefix) || entry.size() != prefix.size() + 6) continue;
     struct stat st {};
-    if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        st.st_mtime < stale)
-      ::unlink(path.constData());
+    if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_uid == ::geteuid() && st.st_mtime < stale)
+      ::unlinkat(fd, e->d_name, 0);
   }
 }
 
