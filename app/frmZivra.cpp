@@ -155,9 +155,11 @@ void frmZivra::Load() {
   platform_.setBackColor(kFraText, platform_.backColor(kForm));
   platform_.setTopmost(kForm);
   comSiffra_Click(kKeyClear);
+  loaded_ = true;
 }
 
 void frmZivra::Unload() {
+  unloaded_ = true;
   try {
     licenser_.SparaInstaellningar(platform_);
   } catch (const std::exception& e) {
@@ -172,14 +174,32 @@ void frmZivra::Unload() {
   }
 }
 
+void frmZivra::SaveAtForcedEnd() {
+  if (!loaded_ || std::exchange(unloaded_, true)) return;
+  if (aboutReturn_) {
+    platform_.setMetric(kForm, Metric::Left, aboutReturn_->first);
+    platform_.setMetric(kForm, Metric::Top, aboutReturn_->second);
+  }
+  try {
+    licenser_.SparaInstaellningar(platform_);
+  } catch (const std::exception& e) {
+    saveFailure_ = e.what();
+    std::fputs("zivra: the settings could not be saved: ", stderr);
+    std::fputs(e.what(), stderr);
+    std::fputc('\n', stderr);
+  }
+}
+
 void frmZivra::menOmMiniraeknare_Click() {
   // Whole twips, halves to even, so that the window comes back exactly where it was.
   const float left = std::nearbyint(platform_.metric(kForm, Metric::Left));
   const float top = std::nearbyint(platform_.metric(kForm, Metric::Top));
   platform_.setMetric(kForm, Metric::Left, -platform_.metric(kForm, Metric::Width));
   platform_.setMetric(kForm, Metric::Top, -platform_.metric(kForm, Metric::Height));
+  aboutReturn_.emplace(left, top);
   frmOm about(platform_);
   platform_.showModal(frmOm::definition(), about);
+  aboutReturn_.reset();
   platform_.setMetric(kForm, Metric::Left, left);
   platform_.setMetric(kForm, Metric::Top, top);
 }

@@ -10,7 +10,9 @@
 //   About box and System Information ......... about/frmOm.cpp
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Calculator.h"
 #include "app/appearance/Layout.h"
@@ -36,6 +38,12 @@ class frmZivra : public FormEvents {
   const CalculatorState& state() const { return state_; }
   const modLicenser& licenser() const { return licenser_; }
   const DesignMetrics& design() const { return orig_; }
+  // The process is ending without an unload (the platform lost its display): saves the
+  // settings the window shows, as the Unload handler would, with the window's own position
+  // while the About box has it off the screen. No box is shown, since none can be any more.
+  // Does nothing before the window has loaded or once it has unloaded.
+  void SaveAtForcedEnd();
+
   // Set when saving the settings at exit failed: what went wrong.
   const std::string& saveFailure() const { return saveFailure_; }
 
@@ -52,6 +60,10 @@ class frmZivra : public FormEvents {
   DesignMetrics orig_;
   modLicenser licenser_;
   std::string saveFailure_;
+  bool loaded_ = false;
+  bool unloaded_ = false;
+  // Where the window goes back to when the About box closes, while it is open.
+  std::optional<std::pair<float, float>> aboutReturn_;
 };
 
 }  // namespace zivra

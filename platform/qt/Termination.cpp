@@ -2,7 +2,10 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <csignal>
 
 namespace zivra {
@@ -20,7 +23,9 @@ void onSignal(int) {
 
 Termination::Termination(std::function<void()> close, QObject* parent)
     : QObject(parent), close_(std::move(close)) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, wakeFds) != 0) return;
+  // Close-on-exec: a program the calculator starts must not hold either end, where a byte it
+  // wrote would close the calculator. Non-blocking, so that the handler never waits.
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wakeFds) != 0) return;
   notifier_ = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] {
     char byte;
@@ -29,11 +34,23 @@ Termination::Termination(std::function<void()> close, QObject* parent)
     // (the message box that the settings could not be saved, say).
     close_();
   });
-  struct sigaction action {};
-  action.sa_handler = onSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+  // Taken over when the first window is shown; until then the signals keep ending the
+  // process at once (ProcessStart.h). The show event comes inside show(), before the window
+  // is mapped, so that whoever sees the window sees the signals taken over.
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool Termination::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
+    QCoreApplication::instance()->removeEventFilter(this);
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+  }
+  return false;
 }
 
 Termination::~Termination() {

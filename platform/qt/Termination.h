@@ -12,9 +12,13 @@ namespace zivra {
 
 class Termination : public QObject {
  public:
-  // Calls `close` on the event loop's thread each time SIGTERM, SIGINT or SIGHUP arrives.
+  // Calls `close` on the event loop's thread each time SIGTERM, SIGINT or SIGHUP arrives,
+  // from the moment the first window is shown on.
   explicit Termination(std::function<void()> close, QObject* parent = nullptr);
   ~Termination() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::function<void()> close_;

@@ -8,6 +8,8 @@
 #include "app/Version.h"
 #include "app/frmZivra.h"
 #include "platform/qt/DeferredIconStyle.h"
+#include "platform/qt/ForcedEnd.h"
+#include "platform/qt/ProcessStart.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/Startup.h"
 #include "platform/qt/SwedishQtTexts.h"
@@ -40,9 +42,15 @@ int runCalculator() {
 
   zivra::QtPlatform platform{std::string(zivra::kAppTitle)};
   zivra::frmZivra form(platform);
-  // Asked to end, the calculator closes as by its close box, and so saves its settings.
+  // Asked to end once its window is shown, the calculator closes as by its close box, and so
+  // saves its settings; before that, a request ends the process at once.
   zivra::Termination termination(
       [&platform] { platform.requestUnload(zivra::Control{zivra::frmZivra::definition().name}); });
+  // Ended by the toolkit with its display gone, the calculator saves what its window showed;
+  // the exit status stays the toolkit's. The locale, which the save asks for the decimal
+  // separator, is looked up once before.
+  zivra::ForcedEndSave forcedEnd([&platform] { platform.decimalSeparator(); },
+                                 [&form] { form.SaveAtForcedEnd(); });
   try {
     return platform.run(zivra::frmZivra::definition(), form);
   } catch (const std::exception& e) {
@@ -54,6 +62,10 @@ int runCalculator() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Before anything opens a file or waits: what the process inherited may be missing or set
+  // otherwise.
+  zivra::openMissingStandardFiles();
+  zivra::endAtOnceOnSignals();
   if (!isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
     std::fputs("zivra: no display to open the window on (DISPLAY is not set)\n", stderr);
     return 1;
