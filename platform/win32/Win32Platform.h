@@ -167,7 +167,12 @@ class Win32Platform : public FormModel {
   std::unique_ptr<Registry> registry_;
   int loopDepth_ = 0;
   std::exception_ptr failure_;
-  bool saveFailed_ = false;
+  // The values saved since the last commit, in the order saved; the commit writes them as
+  // one change (Win32Services.cpp).
+  struct PendingSetting {
+    std::string app, section, key, value;
+  };
+  std::vector<PendingSetting> pendingSettings_;
   // The names and descriptions handed to screen readers for each control as it is created.
   std::unique_ptr<ScreenReaderNames> screenReader_;
   bool comStarted_ = false;

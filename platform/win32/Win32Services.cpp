@@ -30,6 +30,33 @@ class OpenKey {
   HKEY key_ = nullptr;
 };
 
+// The lock that a commit of the settings holds, one for the user's session ("Local\").
+constexpr wchar_t kSettingsLockName[] = L"Local\\VELMO Zivra settings";
+
+// A named mutex held for one scope. A holder that ended without releasing it (killed in the
+// middle of a save) leaves it abandoned, which passes it on all the same. Should it not come
+// within the time (a holder that hangs), the values are written without it rather than lost.
+class SessionLock {
+ public:
+  explicit SessionLock(const wchar_t* name) : mutex_(CreateMutexW(nullptr, FALSE, name)) {
+    if (mutex_) {
+      const DWORD got = WaitForSingleObject(mutex_, kWaitMs);
+      held_ = got == WAIT_OBJECT_0 || got == WAIT_ABANDONED;
+    }
+  }
+  ~SessionLock() {
+    if (held_) ReleaseMutex(mutex_);
+    if (mutex_) CloseHandle(mutex_);
+  }
+  SessionLock(const SessionLock&) = delete;
+  SessionLock& operator=(const SessionLock&) = delete;
+
+ private:
+  static constexpr DWORD kWaitMs = 5000;
+  HANDLE mutex_;
+  bool held_ = false;
+};
+
 // HKEY_CURRENT_USER\Software\<application>\<section>
 std::wstring settingsPath(std::string_view app, std::string_view section) {
   return L"Software\\" + widen(app) + L"\\" + widen(section);
@@ -166,26 +193,31 @@ std::string Win32Platform::getSetting(std::string_view app, std::string_view sec
 
 void Win32Platform::saveSetting(std::string_view app, std::string_view section,
                                 std::string_view key, std::string_view value) {
-  OpenKey k;
-  LONG rc = RegCreateKeyExW(HKEY_CURRENT_USER, settingsPath(app, section).c_str(), 0, nullptr,
-                            REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, k.out(), nullptr);
-  if (rc == ERROR_SUCCESS) {
-    const std::wstring text = widen(value);
-    rc = RegSetValueExW(k.get(), widen(key).c_str(), 0, REG_SZ,
-                        reinterpret_cast<const BYTE*>(text.c_str()),
-                        static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
-  }
-  if (rc != ERROR_SUCCESS) {
-    saveFailed_ = true;
-    throw PlatformError(static_cast<int>(rc), "the setting " + std::string(key) +
-                                                  " could not be written to the registry");
-  }
+  pendingSettings_.push_back(
+      {std::string(app), std::string(section), std::string(key), std::string(value)});
 }
 
 void Win32Platform::commitSettings() {
-  // Each value is in the registry once written; what is left to report is an earlier failure.
-  if (std::exchange(saveFailed_, false)) {
-    throw PlatformError(0, "some settings could not be written to the registry");
+  const std::vector<PendingSetting> pending = std::exchange(pendingSettings_, {});
+  // Every calculator of this session writes its values under the same lock, so that two
+  // closed at the same moment (a logoff) leave one's values whole, never one's font size
+  // beside the other's position.
+  const SessionLock lock(kSettingsLockName);
+  for (const PendingSetting& s : pending) {
+    OpenKey k;
+    LONG rc = RegCreateKeyExW(HKEY_CURRENT_USER, settingsPath(s.app, s.section).c_str(), 0, nullptr,
+                              REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, k.out(), nullptr);
+    if (rc == ERROR_SUCCESS) {
+      const std::wstring text = widen(s.value);
+      rc = RegSetValueExW(k.get(), widen(s.key).c_str(), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(text.c_str()),
+                          static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    }
+    // The values written before the failing one keep their new texts.
+    if (rc != ERROR_SUCCESS) {
+      throw PlatformError(static_cast<int>(rc),
+                          "the setting " + s.key + " could not be written to the registry");
+    }
   }
 }
 
