@@ -51,8 +51,9 @@ stored() {
     awk 'NF >= 2 && $2 ~ /^REG_/ {print $1 "=" $3}' | sort | paste -sd ' '
 }
 windows_open() { "$wine" "$probe" 2>/dev/null | tr -d '\r' | grep -c '^0 ZivraForm ' || true; }
+# Up to 60 s, for a machine busy with a parallel test run.
 wait_windows() {
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     [ "$(windows_open)" -eq "$1" ] && return 0
     sleep 0.2
   done
@@ -62,20 +63,24 @@ pids=()
 start() {
   "$wine" "$exe" >/dev/null 2>&1 &
   pids+=($!)
-  wait_windows "$1" || { echo "two closes: window $1 did not open"; exit 1; }
+  wait_windows "$1" || { echo "two closes: window $1 did not open in 60 s ($step)"; exit 1; }
 }
 close_all() {
   "$wine" "$closer" >/dev/null 2>&1 || true
   for pid in "${pids[@]}"; do
-    for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$pid" 2>/dev/null; then echo "two closes: a calculator did not close"; exit 1; fi
+    for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then
+      echo "two closes: a calculator did not close in 60 s ($step)"; exit 1
+    fi
     wait "$pid" 2>/dev/null || true
   done
   pids=()
 }
 
 # What each leaves when it is closed alone.
+step="A alone"
 store "$work/a.reg"; start 1; close_all; whole_a=$(stored)
+step="B alone"
 store "$work/b.reg"; start 1; close_all; whole_b=$(stored)
 [ "$whole_a" != "$whole_b" ] || { echo "two closes: A and B save the same: $whole_a"; exit 1; }
 echo "alone, A leaves: $whole_a"
@@ -83,6 +88,7 @@ echo "alone, B leaves: $whole_b"
 
 mixed=0
 for round in $(seq "$rounds"); do
+  step="round $round"
   store "$work/a.reg"; start 1
   store "$work/b.reg"; start 2
   close_all
