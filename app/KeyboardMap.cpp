@@ -8,14 +8,16 @@ namespace zivra {
 namespace {
 
 enum class ShiftRule {
-  Any,       // the Shift state is not looked at
-  None,      // no modifier at all
-  ShiftBit,  // the Shift bit set, whatever Ctrl and Alt are
-  CtrlOnly,  // Ctrl and no other modifier
+  Any,        // the Shift state is not looked at
+  None,       // no modifier at all
+  ShiftBit,   // the Shift bit set, whatever Ctrl and Alt are
+  CtrlOnly,   // Ctrl and no other modifier
+  ShiftOnly,  // Shift and no other modifier
 };
 
 constexpr int kClose = -1;
 constexpr int kCopy = -2;
+constexpr int kPaste = -3;
 
 struct Row {
   int first, last;  // key codes
@@ -25,7 +27,7 @@ struct Row {
 
 // On the Swedish layout Shift+0 types "=", Shift+7 "/", and the key left of Enter "*" with
 // Shift; "+" and "-" need no Shift.
-constexpr std::array<Row, 19> kRows{{
+constexpr std::array<Row, 21> kRows{{
     {vk::kEscape, vk::kEscape, ShiftRule::Any, kClose},
     {vk::kBack, vk::kBack, ShiftRule::Any, kKeyBackspace},
     {vk::k0, vk::k9, ShiftRule::None, 0},                           // main-row digits
@@ -46,6 +48,9 @@ constexpr std::array<Row, 19> kRows{{
     {vk::kC, vk::kC, ShiftRule::Any, kKeyClear},
     // Ctrl+Insert copies; Ctrl+C clears, as the letter C does with any modifier.
     {vk::kInsert, vk::kInsert, ShiftRule::CtrlOnly, kCopy},
+    // Shift+Insert and Ctrl+V paste; V is no key of the calculator's otherwise.
+    {vk::kInsert, vk::kInsert, ShiftRule::ShiftOnly, kPaste},
+    {vk::kV, vk::kV, ShiftRule::CtrlOnly, kPaste},
 }};
 
 constexpr bool matches(ShiftRule rule, int shift) {
@@ -54,6 +59,7 @@ constexpr bool matches(ShiftRule rule, int shift) {
     case ShiftRule::None: return shift == 0;
     case ShiftRule::ShiftBit: return (shift & kShiftBit) != 0;
     case ShiftRule::CtrlOnly: return shift == kCtrlBit;
+    case ShiftRule::ShiftOnly: return shift == kShiftBit;
   }
   return false;
 }
@@ -65,6 +71,7 @@ std::optional<KeyPress> mapKey(int keyCode, int shift) {
     if (keyCode < row.first || keyCode > row.last || !matches(row.rule, shift)) continue;
     if (row.key == kClose) return KeyPress{KeyPress::Kind::Close};
     if (row.key == kCopy) return KeyPress{KeyPress::Kind::Copy};
+    if (row.key == kPaste) return KeyPress{KeyPress::Kind::Paste};
     return KeyPress{KeyPress::Kind::Key, row.key + (keyCode - row.first)};
   }
   return std::nullopt;

@@ -9,8 +9,9 @@
 namespace zivra {
 
 struct KeyPress {
-  // Copy: puts the main display's text on the clipboard (Ctrl+Insert).
-  enum class Kind { Key, Close, Copy } kind;
+  // Copy: puts the main display's text on the clipboard (Ctrl+Insert). Paste: types the
+  // clipboard's text as keys (Shift+Insert, Ctrl+V).
+  enum class Kind { Key, Close, Copy, Paste } kind;
   int index = -1;  // the key for Kind::Key
   friend bool operator==(const KeyPress&, const KeyPress&) = default;
 };

@@ -8,7 +8,9 @@
 #include "app/KeyTable.h"
 #include "app/KeyboardMap.h"
 #include "app/NumberText.h"
+#include "app/PastedKeys.h"
 #include "app/ScreenPlacement.h"
+#include "app/Spoken.h"
 #include "app/Version.h"
 #include "app/about/frmOm.h"
 #include "app/appearance/Colours.h"
@@ -100,6 +102,24 @@ void frmZivra::comSiffra_Click(int index) {
       break;
   }
   AktiveraKnappar(platform_, s, index);
+  spoken_ = spokenAfterKey(*pressed, s, platform_.text(kTxtZivra), platform_.text(kTxtResultat));
+}
+
+void frmZivra::SpeakLastKey() {
+  if (!spoken_.empty()) platform_.announce(kForm, spoken_);
+  spoken_.clear();
+}
+
+void frmZivra::TypeClipboard() {
+  const PastedKeys pasted = pastedKeys(platform_.clipboardText());
+  // Each key as if typed: a disabled one is passed over, a digit too many beeps.
+  for (const int index : pasted.keys) comSiffra_Click(index);
+  if (pasted.stopped) platform_.beep();
+}
+
+void frmZivra::Paste() {
+  TypeClipboard();
+  SpeakLastKey();
 }
 
 void frmZivra::UpdateStrip() {
@@ -124,8 +144,12 @@ void frmZivra::EnterErrorState() {
 void frmZivra::KeyDown(int keyCode, int shift) {
   const std::optional<KeyPress> press = mapKey(keyCode, shift);
   if (press && press->kind == KeyPress::Kind::Key) comSiffra_Click(press->index);
+  if (press && press->kind == KeyPress::Kind::Paste) TypeClipboard();
   // The key itself goes on to the focused key, so Enter or Space then works "=" (or "0").
   platform_.setFocus(key(platform_.enabled(key(kKeyEquals)) ? kKeyEquals : 0));
+  // After the focus move: a screen reader that starts anew on a focus change would otherwise
+  // cut the key's result off to name the key that took the focus.
+  SpeakLastKey();
   // Copying is no key of the calculator's: the focus moves all the same, as for any key.
   if (press && press->kind == KeyPress::Kind::Copy) {
     platform_.copyToClipboard(platform_.text(kTxtZivra));
@@ -156,6 +180,8 @@ void frmZivra::Load() {
   platform_.setTopmost(kForm);
   comSiffra_Click(kKeyClear);
   loaded_ = true;
+  // The window opens empty, as every user expects: nothing to say about it.
+  spoken_.clear();
 }
 
 void frmZivra::Unload() {
@@ -224,6 +250,7 @@ void frmZivra::menTstrl_Click(int index) {
 void frmZivra::Click(Control source) {
   if (source.name == kComSiffra) {
     comSiffra_Click(source.index);
+    SpeakLastKey();
   } else if (source.name == kMenStaeng.name) {
     platform_.unload(kForm);
   } else if (source.name == kMenInstaellning.name) {

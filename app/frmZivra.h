@@ -31,6 +31,8 @@ class frmZivra : public FormEvents {
   void Unload() override;
   void KeyDown(int keyCode, int shift) override;
   void Click(Control source) override;
+  // The displays' menu item "Klistra in": the clipboard typed as keys.
+  void Paste() override;
 
   // The key handler: a click on comSiffra(index), a mapped key press, and start-up's "C".
   void comSiffra_Click(int index);
@@ -49,6 +51,11 @@ class frmZivra : public FormEvents {
 
  private:
   void Avsluta();
+  // Each character of the clipboard's text as a key press to the key handler; one beep at the
+  // first character that no key types.
+  void TypeClipboard();
+  // Tells a screen reader what the last accepted key brought, once.
+  void SpeakLastKey();
   void UpdateStrip();
   void EnterErrorState();
   void menOmMiniraeknare_Click();
@@ -64,6 +71,8 @@ class frmZivra : public FormEvents {
   bool unloaded_ = false;
   // Where the window goes back to when the About box closes, while it is open.
   std::optional<std::pair<float, float>> aboutReturn_;
+  // What the last accepted key has a screen reader say; spoken when the input is handled.
+  std::string spoken_;
 };
 
 }  // namespace zivra

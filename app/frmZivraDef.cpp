@@ -10,8 +10,10 @@ namespace zivra {
 namespace {
 
 constexpr FontDef kArialKey{"Arial", 15.75};
-// Both displays copy their text from a context menu.
-constexpr std::string_view kCopyCaption = "&Kopiera";
+// Both displays copy their text from a context menu, and paste into the calculator; each item
+// shows the key that does the same from the keyboard.
+constexpr std::string_view kCopyCaption = "&Kopiera\tCtrl+Insert";
+constexpr std::string_view kPasteCaption = "Klistra &in\tShift+Insert";
 
 constexpr std::array<ControlDef, 4> kDisplays{{
     // The frames are disabled, which keeps the focus, the caret and typing out of both
@@ -36,8 +38,8 @@ constexpr std::array<ControlDef, 4> kDisplays{{
      .align = TextAlign::Right,
      .accessibleName = kDisplayName,
      .accessibleDescription = kDisplayDescription,
-     .announced = true,
-     .copyMenu = kCopyCaption},
+     .copyMenu = kCopyCaption,
+     .pasteMenu = kPasteCaption},
     {.kind = ControlKind::Frame,
      .name = kFraResultat.name,
      .left = 120,
@@ -56,7 +58,8 @@ constexpr std::array<ControlDef, 4> kDisplays{{
      .fore = kSysWindowText,
      .align = TextAlign::Left,
      .accessibleName = kStripName,
-     .copyMenu = kCopyCaption},
+     .copyMenu = kCopyCaption,
+     .pasteMenu = kPasteCaption},
 }};
 
 constexpr std::array<ControlDef, kKeyCount + kDisplays.size() + 1> makeControls() {

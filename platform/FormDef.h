@@ -63,12 +63,11 @@ struct ControlDef {
   // what it does.
   std::string_view accessibleName;
   std::string_view accessibleDescription;
-  // A display whose every new text a screen reader speaks unasked, wherever the focus is (a
-  // live region), as the result should be.
-  bool announced = false;
-  // A text box: the caption of its context-menu item that copies its text ("&" marks the
-  // access letter); empty: no such menu.
+  // A text box: the captions of its context-menu items that copy its text and that paste into
+  // the form ("&" marks the access letter, a tab comes before the shortcut shown); empty: no
+  // such item.
   std::string_view copyMenu;
+  std::string_view pasteMenu;
 };
 
 // One menu item; a top-level menu has an empty parent.

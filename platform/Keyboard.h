@@ -41,6 +41,7 @@ inline constexpr int k7 = '7';
 inline constexpr int k9 = '9';
 inline constexpr int kA = 'A';
 inline constexpr int kC = 'C';
+inline constexpr int kV = 'V';
 inline constexpr int kZ = 'Z';
 inline constexpr int kLWin = 91;
 inline constexpr int kApps = 93;

@@ -75,6 +75,8 @@ class FormEvents {
   virtual void KeyDown(int /*keyCode*/, int /*shift*/) {}
   // A click on a push button or a menu item; a top-level menu "clicks" when it opens.
   virtual void Click(Control /*source*/) {}
+  // The paste item of a text box's context menu.
+  virtual void Paste() {}
 };
 
 class Platform {
@@ -120,6 +122,11 @@ class Platform {
   virtual std::string decimalSeparator() const = 0;
   // Puts the text on the clipboard, as plain text, exactly as given.
   virtual void copyToClipboard(std::string_view text) = 0;
+  // The clipboard's plain text, UTF-8; empty when it holds none.
+  virtual std::string clipboardText() = 0;
+  // Has a screen reader speak the text unasked, wherever the focus is, after what it says for
+  // the input being handled; carried by the form's window. An empty text says nothing.
+  virtual void announce(Control form, std::string_view text) = 0;
 
   // The colour dialog, opened with a start colour; returns the chosen colour, or the start
   // colour unchanged when the user cancels. Throws PlatformError when it cannot be shown.

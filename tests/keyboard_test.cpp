@@ -13,7 +13,7 @@ constexpr int kShift = kShiftBit, kCtrl = kCtrlBit, kAlt = kAltBit;
 
 struct MapRow {
   int code, shift;
-  int key;  // -1 ignored, -2 close, -3 copy
+  int key;  // -1 ignored, -2 close, -3 copy, -4 paste
 };
 
 constexpr MapRow kMap[] = {
@@ -59,9 +59,15 @@ constexpr MapRow kMap[] = {
     {108, 0, -1},
     {45, kCtrl, -3},
     {45, 0, -1},
-    {45, kShift, -1},
+    {45, kShift, -4},
     {45, kCtrl | kShift, -1},
     {45, kCtrl | kAlt, -1},
+    {45, kShift | kAlt, -1},
+    {86, kCtrl, -4},
+    {86, 0, -1},
+    {86, kShift, -1},
+    {86, kCtrl | kShift, -1},
+    {86, kCtrl | kAlt, -1},
 };
 
 TEST(KeyboardMap, MapsCodeAndShiftState) {
@@ -76,6 +82,9 @@ TEST(KeyboardMap, MapsCodeAndShiftState) {
     } else if (row.key == -3) {
       ASSERT_TRUE(press.has_value());
       EXPECT_EQ(press->kind, KeyPress::Kind::Copy);
+    } else if (row.key == -4) {
+      ASSERT_TRUE(press.has_value());
+      EXPECT_EQ(press->kind, KeyPress::Kind::Paste);
     } else {
       ASSERT_TRUE(press.has_value());
       EXPECT_EQ(*press, (KeyPress{KeyPress::Kind::Key, row.key}));

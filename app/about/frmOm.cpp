@@ -129,10 +129,15 @@ void frmOm::Load() {
   platform_.copyIcon(kMainForm, kPicIcon);
   platform_.copyIcon(kMainForm, kOmForm);
   platform_.setText(kOmForm, "Om " + std::string(kAppTitle));
-  platform_.setText(kLblVersion, "Version " + std::to_string(kVersionMajor) + "." +
-                                     std::to_string(kVersionMinor) + "." +
-                                     std::to_string(kVersionRevision));
-  platform_.setText(kLblTitle, firstUpperRestLower(kAppTitle));
+  const std::string version = "Version " + std::to_string(kVersionMajor) + "." +
+                              std::to_string(kVersionMinor) + "." +
+                              std::to_string(kVersionRevision);
+  platform_.setText(kLblVersion, version);
+  const std::string title = firstUpperRestLower(kAppTitle);
+  platform_.setText(kLblTitle, title);
+  // A screen reader names the window and its focused OK button, not the labels: what the box
+  // is about is said for it.
+  platform_.announce(kOmForm, title + ", " + version);
   platform_.setText(kLblDescription, "Flytande miniräknare från Velmo.");
   platform_.setText(kLblDisclaimer, kDisclaimer);
 }

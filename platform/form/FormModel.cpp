@@ -328,6 +328,13 @@ void FormModel::menuOpened(Control menu) {
   handle([&] { events->Click(source); });
 }
 
+void FormModel::pasteChosen(std::string_view formName) {
+  OpenForm* f = form(formName);
+  if (!f || f->unloading || f != activeForm()) return;
+  FormEvents* events = f->events;
+  handle([&] { events->Paste(); });
+}
+
 void FormModel::unload(Control formControl) {
   const std::string name(formControl.name);
   OpenForm* f = form(name);

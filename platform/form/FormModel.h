@@ -138,6 +138,8 @@ class FormModel : public Platform {
   bool tabKey(OpenForm& form, int keyCode, int shift);
   // A top-level menu "clicks" as it opens, before its items show.
   void menuOpened(Control menu);
+  // The paste item of a text box's context menu on this form, unless a modal form covers it.
+  void pasteChosen(std::string_view form);
 
   // The backend's part. Build hooks run while the form is created, in definition order.
   virtual void buildForm(OpenForm& /*form*/) {}

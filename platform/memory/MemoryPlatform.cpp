@@ -34,6 +34,15 @@ void MemoryPlatform::keyToHandler(int keyCode, int shift) {
   }
 }
 
+void MemoryPlatform::chooseMenuPaste() {
+  if (OpenForm* f = activeForm()) pasteChosen(f->def->name);
+}
+
+void MemoryPlatform::announce(Control form, std::string_view text) {
+  if (text.empty()) return;
+  announcements_.push_back({std::string(form.name), std::string(text), focus()});
+}
+
 std::string MemoryPlatform::iconOf(Control c) const {
   get(c);  // the control must exist
   auto it = icons_.find(RecordId{std::string(c.name), c.index});

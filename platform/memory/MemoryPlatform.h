@@ -25,6 +25,12 @@ class MemoryPlatform : public FormModel {
     // None: one monitor, the whole screen from 0, 0.
     std::vector<ScreenArea> monitors;
   };
+  // What a screen reader was told, on which form, and where the focus was at that moment.
+  struct Announcement {
+    std::string form;
+    std::string text;
+    std::optional<Control> focus;
+  };
   struct Message {
     std::string text;
     MessageStyle style;
@@ -53,6 +59,11 @@ class MemoryPlatform : public FormModel {
 
   int beeps() const { return beeps_; }
   const std::string& clipboard() const { return clipboard_; }
+  // What another program put on the clipboard.
+  void setClipboard(std::string text) { clipboard_ = std::move(text); }
+  const std::vector<Announcement>& announcements() const { return announcements_; }
+  // The displays' context-menu item "Klistra in" on the active form.
+  void chooseMenuPaste();
   const std::vector<Message>& messages() const { return messages_; }
   const std::vector<std::string>& startedPrograms() const { return started_; }
   bool isTopmost(std::string_view form) const { return topmost_.contains(std::string(form)); }
@@ -96,6 +107,8 @@ class MemoryPlatform : public FormModel {
   FrameMetrics frameMetrics() const override { return screen_.frame; }
   std::string decimalSeparator() const override { return separator_; }
   void copyToClipboard(std::string_view text) override { clipboard_ = text; }
+  std::string clipboardText() override { return clipboard_; }
+  void announce(Control form, std::string_view text) override;
   Colour chooseColour(Colour start, ColourDialogFlags flags) override;
   std::string getSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view fallback) override;
@@ -138,6 +151,7 @@ class MemoryPlatform : public FormModel {
   int beeps_ = 0;
   int commits_ = 0;
   std::string clipboard_;
+  std::vector<Announcement> announcements_;
 };
 
 }  // namespace zivra

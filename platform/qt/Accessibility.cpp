@@ -164,25 +164,30 @@ QRect ReadOnlyLineEdit::characterRect(int offset) const {
   return {x, area.top() + (area.height() - h) / 2, w, h};
 }
 
-Announcer::Announcer(QLineEdit* display) : QWidget(display), display_(display) {
-  setObjectName(display->objectName() + QStringLiteral("Announcer"));
+Announcer::Announcer(QWidget* client) : QWidget(client) {
+  setObjectName(QStringLiteral("announcer"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setGeometry(0, 0, 1, 1);
   hide();
-  QObject::connect(display, &QLineEdit::textChanged, this, [this] {
-    // Several texts in one key press (cleared, then the result) make one announcement.
-    if (pending_) return;
-    pending_ = true;
-    QTimer::singleShot(0, this, &Announcer::announceLatest);
-  });
+}
+
+Announcer& Announcer::of(QWidget* client) {
+  if (auto* a = client->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly)) return *a;
+  return *new Announcer(client);
+}
+
+void Announcer::say(const QString& text) {
+  latest_ = text;
+  if (pending_) return;
+  pending_ = true;
+  QTimer::singleShot(0, this, &Announcer::announceLatest);
 }
 
 void Announcer::announceLatest() {
   pending_ = false;
-  const QString text = display_->text();
-  if (text.isEmpty()) return;
-  setAccessibleName(text);
+  if (latest_.isEmpty()) return;
+  setAccessibleName(latest_);
   // Appearing is what a screen reader presents: the same text again appears again.
   hide();
   show();
@@ -190,9 +195,6 @@ void Announcer::announceLatest() {
 
 void describeForScreenReaders(QWidget* widget, const ControlDef& def) {
   if (def.kind == ControlKind::Frame) widget->setProperty(kFormFrame, true);
-  if (auto* display = qobject_cast<QLineEdit*>(widget); display && def.announced) {
-    new Announcer(display);
-  }
   if (!def.accessibleName.empty()) widget->setAccessibleName(qs(def.accessibleName));
   if (!def.accessibleDescription.empty()) {
     widget->setAccessibleDescription(qs(def.accessibleDescription));

@@ -30,28 +30,32 @@ class ReadOnlyLineEdit : public QLineEdit {
   virtual QRect textArea() const;
 };
 
-// What makes Orca speak a display's new text while the focus is on a key. Orca (43, as in
-// Debian 12) speaks a text change only of the focused object, and Qt 6.4 has no AT-SPI
-// announcement; what Orca does speak unasked is a notification that appears. This is one,
-// an accessible object only (a pixel that draws nothing and takes no input), shown again with
-// each new text of its display, once the key press that brought the text has moved the focus,
-// so that the focus move does not cut the text off. An emptied display has nothing to say.
+// What makes Orca speak a text while the focus is on a key. Orca (43, as in Debian 12) speaks
+// a text change only of the focused object, and Qt 6.4 has no AT-SPI announcement; what Orca
+// does speak unasked is a notification that appears. This is one, an accessible object only
+// (a pixel that draws nothing and takes no input) on a form's client area, shown again with
+// each text it is given, once the input being handled is done, so that a focus move on the way
+// does not cut the text off.
 class Announcer : public QWidget {
   Q_OBJECT
 
  public:
-  // Announces the display's new texts; owned by the display.
-  explicit Announcer(QLineEdit* display);
+  // The client area's announcer, made on first use; owned by the client area.
+  static Announcer& of(QWidget* client);
+  // Has the text spoken when the input being handled is done; of several texts in one input,
+  // the last.
+  void say(const QString& text);
 
  private:
+  explicit Announcer(QWidget* client);
   void announceLatest();
 
-  QLineEdit* display_;
+  QString latest_;
   bool pending_ = false;
 };
 
-// Gives the widget its accessible name and description where the definition has them, a
-// frame control its role of a panel, and an announced display its announcer.
+// Gives the widget its accessible name and description where the definition has them, and a
+// frame control its role of a panel.
 void describeForScreenReaders(QWidget* widget, const ControlDef& def);
 // Marks a form's top-level window, which assistive technology then sees as a frame.
 void markFormWindow(QWidget* window);

@@ -53,7 +53,12 @@ void QtPlatform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
     case ControlKind::TextBox: {
       const bool programWrites = !takesTyping(r);
       auto* edit = programWrites ? new FittedLineEdit(parent) : new QLineEdit(parent);
-      if (!d.copyMenu.empty()) CopyMenus::of(part(f)->client).add(edit, qs(d.copyMenu));
+      if (!d.copyMenu.empty()) {
+        const std::string form(f.def->name);
+        CopyMenus::of(part(f)->client).add(edit, qs(d.copyMenu), qs(d.pasteMenu), [this, form] {
+          pasteChosen(form);
+        });
+      }
       edit->setAlignment(alignment(d.align) | Qt::AlignVCenter);
       if (programWrites) {
         // Written by the program alone: no focus, no caret, no typing, no clicks, no drops.

@@ -72,6 +72,8 @@ class QtPlatform : public FormModel {
   FrameMetrics frameMetrics() const override;
   std::string decimalSeparator() const override;
   void copyToClipboard(std::string_view text) override;
+  std::string clipboardText() override;
+  void announce(Control form, std::string_view text) override;
   Colour chooseColour(Colour start, ColourDialogFlags flags) override;
   std::string getSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view fallback) override;

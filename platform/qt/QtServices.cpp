@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/DetachedProgram.h"
 #include "platform/qt/Look.h"
 #include "platform/qt/QtPlatform.h"
@@ -39,6 +40,16 @@ int QtPlatform::showDialog(QDialog& dialog) {
 
 void QtPlatform::copyToClipboard(std::string_view text) {
   QGuiApplication::clipboard()->setText(qs(text));
+}
+
+std::string QtPlatform::clipboardText() {
+  return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtPlatform::announce(Control form, std::string_view text) {
+  const OpenForm* f = this->form(form.name);
+  if (!f || !part(*f) || !part(*f)->client) return;
+  Announcer::of(part(*f)->client).say(qs(text));
 }
 
 void QtPlatform::beep() {

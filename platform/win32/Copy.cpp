@@ -1,6 +1,7 @@
-// Copying a display's text: the clipboard, and the displays' context menu with its one item
-// "Kopiera". A display is a child of a disabled frame, which takes no mouse input, so the
-// right-click reaches the form's window; the form finds the display under the pointer.
+// Copying a display's text and pasting into the calculator: the clipboard, and the displays'
+// context menu with "Kopiera" and "Klistra in". A display is a child of a disabled frame, which
+// takes no mouse input, so the right-click reaches the form's window; the form finds the
+// display under the pointer.
 #include <cstring>
 
 #include "platform/win32/FormWindow.h"
@@ -32,8 +33,30 @@ void Win32Platform::copyToClipboard(std::string_view text) {
   if (!copied) MessageBeep(MB_OK);
 }
 
-std::pair<const Record*, std::string_view> Win32Platform::copyTarget(const OpenForm& form,
-                                                                     POINT screen) const {
+std::string Win32Platform::clipboardText() {
+  std::wstring text;
+  HWND owner = ownerWindow();
+  if (owner && OpenClipboard(owner)) {
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+        // The clipboard's memory may be larger than its text, and need not end in a zero.
+        const SIZE_T most = GlobalSize(data) / sizeof(wchar_t);
+        std::size_t n = 0;
+        while (n < most && chars[n] != L'\0') ++n;
+        text.assign(chars, n);
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+  }
+  return narrow(text);
+}
+
+void Win32Platform::announce(Control form, std::string_view text) {
+  screenReader_->announce(window(form.name), text);
+}
+
+const Record* Win32Platform::copyTarget(const OpenForm& form, POINT screen) const {
   const HWND window = part(form) && part(form)->window ? part(form)->window->hwnd() : nullptr;
   if (!window) return {};
   // Only what lies inside the form's client area shows (a hidden strip lies below its edge).
@@ -48,27 +71,38 @@ std::pair<const Record*, std::string_view> Win32Platform::copyTarget(const OpenF
     if (!box || !IsWindowVisible(box)) continue;
     RECT area{};
     GetWindowRect(box, &area);
-    if (PtInRect(&area, screen)) return {r, d.copyMenu};
+    if (PtInRect(&area, screen)) return r;
   }
-  return {};
+  return nullptr;
 }
 
 bool Win32Platform::onContextMenu(OpenForm& form, POINT screen) {
   // From the keyboard (the menu key) the point is (-1, -1): the keys have the focus, and
   // Ctrl+Insert copies from the keyboard.
   if (screen.x == -1 && screen.y == -1) return false;
-  const auto [target, caption] = copyTarget(form, screen);
+  const Record* target = copyTarget(form, screen);
   if (!target) return false;
   const std::string text = target->text;
+  const ControlDef* def = nullptr;
+  for (const ControlDef& d : form.def->controls) {
+    if (d.name == target->name && d.index == target->index) def = &d;
+  }
+  if (!def) return false;
   constexpr UINT kCopyCommand = 1;
+  constexpr UINT kPasteCommand = 2;
   HMENU menu = CreatePopupMenu();
   if (!menu) return true;
-  AppendMenuW(menu, MF_STRING, kCopyCommand, widen(caption).c_str());
+  // A tab in a caption sets the shortcut that follows it apart, as a menu shows shortcuts.
+  AppendMenuW(menu, MF_STRING, kCopyCommand, widen(def->copyMenu).c_str());
+  if (!def->pasteMenu.empty()) {
+    AppendMenuW(menu, MF_STRING, kPasteCommand, widen(def->pasteMenu).c_str());
+  }
   const UINT chosen =
       static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                        screen.x, screen.y, 0, part(form)->window->hwnd(), nullptr));
   DestroyMenu(menu);
   if (chosen == kCopyCommand) copyToClipboard(text);
+  if (chosen == kPasteCommand) pasteChosen(std::string(form.def->name));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "platform/win32/Text.h"
@@ -63,10 +64,6 @@ void ScreenReaderNames::describe(HWND window, const ControlDef& def) {
     setNumber(services_, window, PROPID_ACC_STATE, STATE_SYSTEM_READONLY);
     displays_.push_back(window);
   }
-  if (def.announced) {
-    setNumber(services_, window, kLiveSetting, kLivePolite);
-    announced_.push_back(window);
-  }
   annotated_.push_back(window);
 }
 
@@ -74,11 +71,28 @@ void ScreenReaderNames::textShown(HWND window, std::string_view text) {
   if (!services_ || std::ranges::find(displays_, window) == displays_.end()) return;
   setText(services_, window, PROPID_ACC_VALUE, text);
   NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
-  // A value change is spoken only for the focused object, and the focus is on a key. An
-  // emptied display (after an operator) has nothing to say.
-  if (!text.empty() && std::ranges::find(announced_, window) != announced_.end()) {
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void ScreenReaderNames::announce(HWND form, std::string_view text) {
+  if (!services_ || !form || text.empty()) return;
+  auto it = std::ranges::find(liveRegions_, form, &std::pair<HWND, HWND>::first);
+  if (it == liveRegions_.end()) {
+    // Shown but of no size: a screen reader finds it, the user sees nothing, and it takes no
+    // input. A value change is spoken only for the focused object, and the focus is on a key.
+    HWND region = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0,
+                                  0, form, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!region) return;
+    setNumber(services_, region, kLiveSetting, kLivePolite);
+    annotated_.push_back(region);
+    liveRegions_.emplace_back(form, region);
+    it = std::prev(liveRegions_.end());
   }
+  const HWND region = it->second;
+  const std::wstring wide = widen(text);
+  SetWindowTextW(region, wide.c_str());
+  setText(services_, region, PROPID_ACC_NAME, text);
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, region, OBJID_CLIENT, CHILDID_SELF);
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, region, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void ScreenReaderNames::forgetWithin(HWND root) {
@@ -95,7 +109,7 @@ void ScreenReaderNames::forgetWithin(HWND root) {
   }
   std::erase_if(annotated_, within);
   std::erase_if(displays_, within);
-  std::erase_if(announced_, within);
+  std::erase_if(liveRegions_, [&](const auto& r) { return within(r.first); });
 }
 
 }  // namespace zivra

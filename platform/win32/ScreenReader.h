@@ -2,8 +2,8 @@
 // by their captions ("C", "<", "*"), and the displays static windows named by whatever they
 // show. oleacc's dynamic annotation gives each window the Swedish name and description of its
 // definition instead, and makes a display read-only text whose value is the text shown, with
-// a value-change event for each new text; the display that shows the result is also a live
-// region, so that each new text is spoken although the focus is on a key.
+// a value-change event for each new text. What the calculator announces goes to a live region
+// of the form's own, so that it is spoken although the focus is on a key.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/FormDef.h"
@@ -32,8 +33,10 @@ class ScreenReaderNames {
 
   // The control's window takes its name and description; a text box becomes read-only text.
   void describe(HWND window, const ControlDef& def);
-  // A display shows a new text: its value, and the events that tell a screen reader.
+  // A display shows a new text: its value, and the event that tells a screen reader.
   void textShown(HWND window, std::string_view text);
+  // Has a screen reader speak the text unasked: the form's live region takes it as its name.
+  void announce(HWND form, std::string_view text);
   // The windows of a form that goes: their annotations go with them.
   void forgetWithin(HWND root);
 
@@ -41,7 +44,9 @@ class ScreenReaderNames {
   IAccPropServices* services_;
   std::vector<HWND> annotated_;
   std::vector<HWND> displays_;
-  std::vector<HWND> announced_;
+  // Each form's live region: a window that draws nothing, made on the form's first
+  // announcement, and destroyed with the form.
+  std::vector<std::pair<HWND, HWND>> liveRegions_;
 };
 
 }  // namespace zivra

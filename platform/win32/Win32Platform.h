@@ -59,6 +59,8 @@ class Win32Platform : public FormModel {
   FrameMetrics frameMetrics() const override;
   std::string decimalSeparator() const override;
   void copyToClipboard(std::string_view text) override;
+  std::string clipboardText() override;
+  void announce(Control form, std::string_view text) override;
   Colour chooseColour(Colour start, ColourDialogFlags flags) override;
   std::string getSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view fallback) override;
@@ -151,7 +153,8 @@ class Win32Platform : public FormModel {
   bool onContextMenu(OpenForm& form, POINT screen);
   // The text box with a copy menu under this screen point, inside the form's client area,
   // and the caption of its copy item.
-  std::pair<const Record*, std::string_view> copyTarget(const OpenForm& form, POINT screen) const;
+  // The text box under the point that has a context menu, or nullptr.
+  const Record* copyTarget(const OpenForm& form, POINT screen) const;
   void onCommand(OpenForm& form, int id, int notification);
   void onInitMenuPopup(OpenForm& form, HMENU menu);
   void onMovedBySystem(OpenForm& form);

@@ -6,9 +6,10 @@ appear, with the names of their objects.
     atspi-tree.py [--check]
 
 --check fails (exit 1) when a key, display or window lacks its Swedish name or role, when a
-display is editable, when a key press moves the focus more than once, or when a new display
-text ("Error" included) raises no text event on the named display or appears in no
-notification after that key press's focus move."""
+display is editable, when a key press moves the focus more than once, when a new display
+text ("Error" included) raises no text event on the named display, or when a key press does not
+end in the notification a listener needs after its focus move: the operator's name, "rensat"
+for clearing, the strip's calculation with its result, or the reason for an error."""
 import subprocess
 import sys
 import time
@@ -176,7 +177,7 @@ def main():
     # a focus move of that key.
     pump(1.0)
     log.events.clear()
-    last_results = {}
+    notifications = {}
     for title, keys in (("12 + 3 =", ["1", "2", "KP_Add", "3", "shift+0"]),
                         ("1 / 0 =", ["Delete", "1", "KP_Divide", "0", "shift+0"])):
         print(f"== {title}")
@@ -191,16 +192,21 @@ def main():
             moved = [i for i, w in enumerate(words) if w.startswith("focus:")]
             if notified and moved and notified[-1] < moved[-1]:
                 failures.append(f"{title}, {key}: the notification came before the focus move")
-            last_results[title] = [w for w in words if w.startswith("notification:")]
+            notifications[(title, key)] = [w for w in words if w.startswith("notification:")]
         display = [r for r in walk_all(app) if r[2] == "Resultat" and r[1] == "text"]
         print(f"  display now: {display[0][5] if display else '?'!r}")
     texts = [e for e in log.events if e[0].startswith("object:text-changed:insert")]
-    for (title, wanted) in (("12 + 3 =", "15"), ("1 / 0 =", "Error")):
+    for wanted in ("15", "Error"):
         if not any(e[2] == "Resultat" and e[3] == wanted for e in texts):
             failures.append(f"no text event for {wanted!r} on the display")
-        if last_results.get(title) != [f"notification: {wanted!r}"]:
-            failures.append(f"{title}: the last key notified {last_results.get(title)}, "
-                            f"not {wanted!r}")
+    for (title, key, wanted) in (("12 + 3 =", "2", "12"), ("12 + 3 =", "KP_Add", "plus"),
+                                 ("12 + 3 =", "shift+0", "12+3=15"),
+                                 ("1 / 0 =", "Delete", "rensat"),
+                                 ("1 / 0 =", "KP_Divide", "delat med"),
+                                 ("1 / 0 =", "shift+0", "Felaktig beräkning")):
+        told = notifications.get((title, key))
+        if told != [f"notification: {wanted!r}"]:
+            failures.append(f"{title}, {key}: notified {told}, not {wanted!r}")
     for f in failures:
         print("FAIL:", f)
     return 1 if check and failures else 0

@@ -303,8 +303,9 @@ class AccessibilityTest : public QObject {
   }
 
   // What Orca speaks unasked: a notification that appears, after the focus move, which would
-  // otherwise cut it off; one per key press, and none for an emptied display.
-  void newDisplayTextsAppearAsANotificationAfterTheFocusMove_data() {
+  // otherwise cut it off; one per key press: the entry, the operator's name, the calculation with
+  // its result, the reason for an error, "rensat"; none for an entry backspaced to nothing.
+  void keysAreAnnouncedAfterTheFocusMove_data() {
     QTest::addColumn<QList<int>>("before");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -314,15 +315,19 @@ class AccessibilityTest : public QObject {
     QTest::newRow("second digit") << QList<int>{Qt::Key_5} << int(Qt::Key_6) << int(Qt::NoModifier)
                                   << QStringLiteral("56");
     QTest::newRow("result") << QList<int>{Qt::Key_1, Qt::Key_2, Qt::Key_Plus, Qt::Key_3}
-                            << int(Qt::Key_0) << int(Qt::ShiftModifier) << QStringLiteral("15");
+                            << int(Qt::Key_0) << int(Qt::ShiftModifier)
+                            << QStringLiteral("12+3=15");
     QTest::newRow("error") << QList<int>{Qt::Key_1, Qt::Key_Slash, Qt::Key_0} << int(Qt::Key_Return)
-                           << int(Qt::NoModifier) << QStringLiteral("Error");
-    QTest::newRow("operator empties the display")
-        << QList<int>{Qt::Key_1, Qt::Key_2} << int(Qt::Key_Plus) << int(Qt::NoModifier)
-        << QString();
+                           << int(Qt::NoModifier) << QStringLiteral("Felaktig beräkning");
+    QTest::newRow("operator") << QList<int>{Qt::Key_1, Qt::Key_2} << int(Qt::Key_Plus)
+                              << int(Qt::NoModifier) << QStringLiteral("plus");
+    QTest::newRow("clear") << QList<int>{Qt::Key_1, Qt::Key_2} << int(Qt::Key_Delete)
+                           << int(Qt::NoModifier) << QStringLiteral("rensat");
+    QTest::newRow("backspace to nothing")
+        << QList<int>{Qt::Key_7} << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QString();
   }
 
-  void newDisplayTextsAppearAsANotificationAfterTheFocusMove() {
+  void keysAreAnnouncedAfterTheFocusMove() {
     QFETCH(QList<int>, before);
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -348,7 +353,6 @@ class AccessibilityTest : public QObject {
     }
     QCOMPARE(int(shown.size()), 1);
     QCOMPARE(seen_[shown[0]].name, announced);
-    QCOMPARE(calc().display()->text(), announced);
     QVERIFY2(shown[0] >= lastFocus, "the notification came before the focus move");
   }
 };

@@ -1,5 +1,6 @@
-// Copying a result on the real Qt window: Ctrl+Insert and the displays' context menus put the
-// text exactly as shown on the clipboard, read back here; Ctrl+C still clears.
+// Copying and pasting on the real Qt window: Ctrl+Insert and the displays' context menus put the
+// text exactly as shown on the clipboard, read back here; Ctrl+C still clears; "Klistra in",
+// Shift+Insert and Ctrl+V type the clipboard's text as keys.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -25,6 +26,9 @@ class CopyTest : public QObject {
   Calculator& calc() { return *calc_; }
 
   static QString clipboard() { return QGuiApplication::clipboard()->text(); }
+  static void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+  static QString copyItem() { return QStringLiteral("&Kopiera\tCtrl+Insert"); }
+  static QString pasteItem() { return QStringLiteral("Klistra &in\tShift+Insert"); }
 
   void typeSum() {
     for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_Plus, Qt::Key_3}) calc().type(k);
@@ -90,15 +94,15 @@ class CopyTest : public QObject {
 
   void displayMenuCopiesTheDisplay() {
     typeSum();
-    QCOMPARE(contextMenuOver(calc().display(), QStringLiteral("&Kopiera")),
-             QStringList{QStringLiteral("&Kopiera")});
+    // Each item shows the key that does the same.
+    QCOMPARE(contextMenuOver(calc().display(), copyItem()), (QStringList{copyItem(), pasteItem()}));
     QCOMPARE(clipboard(), QStringLiteral("15"));
   }
 
   void stripMenuCopiesTheStrip() {
     calc().choose(QStringLiteral("menPaagaaende_beraekning"));  // the strip shows
     typeSum();
-    contextMenuOver(calc().strip(), QStringLiteral("&Kopiera"));
+    contextMenuOver(calc().strip(), copyItem());
     QCOMPARE(clipboard(), QStringLiteral("12+3=15"));
   }
 
@@ -108,18 +112,45 @@ class CopyTest : public QObject {
       calc().type(k, k == Qt::Key_Slash ? Qt::ShiftModifier : Qt::NoModifier);
     }
     calc().type(Qt::Key_Return);
-    contextMenuOver(calc().display(), QStringLiteral("&Kopiera"));
+    contextMenuOver(calc().display(), copyItem());
     QCOMPARE(clipboard(), QStringLiteral("Error"));
-    contextMenuOver(calc().strip(), QStringLiteral("&Kopiera"));
+    contextMenuOver(calc().strip(), copyItem());
     QCOMPARE(clipboard(), QStringLiteral("Felaktig beräkning"));
   }
 
   void noMenuOverTheKeysNorAHiddenStrip() {
     typeSum();
-    QCOMPARE(contextMenuOver(calc().key(5), QStringLiteral("&Kopiera")), QStringList());
+    QCOMPARE(contextMenuOver(calc().key(5), copyItem()), QStringList());
     // The strip is hidden: it lies below the window's edge, and nothing there can be clicked.
-    QCOMPARE(contextMenuOver(calc().strip(), QStringLiteral("&Kopiera")), QStringList());
+    QCOMPARE(contextMenuOver(calc().strip(), copyItem()), QStringList());
     QCOMPARE(clipboard(), QStringLiteral("before"));
+  }
+
+  void menuPastesIntoTheCalculator() {
+    calc().choose(QStringLiteral("menPaagaaende_beraekning"));
+    setClipboard(QStringLiteral("12 + 3 ="));
+    QCOMPARE(contextMenuOver(calc().strip(), pasteItem()), (QStringList{copyItem(), pasteItem()}));
+    QCOMPARE(calc().display()->text(), QStringLiteral("15"));
+    QCOMPARE(calc().strip()->text(), QStringLiteral("12+3=15"));
+    QCOMPARE(clipboard(), QStringLiteral("12 + 3 ="));  // pasting leaves the clipboard alone
+  }
+
+  void shiftInsertAndCtrlVPaste_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+  }
+
+  void shiftInsertAndCtrlVPaste() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    setClipboard(QStringLiteral("7\u00D76"));  // "7×6"
+    calc().key(3)->setFocus();
+    calc().type(static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(calc().display()->text(), QStringLiteral("6"));
+    calc().type(Qt::Key_Return);  // the focus moved to "=", as after a typed key
+    QCOMPARE(calc().display()->text(), QStringLiteral("42"));
   }
 };
 
