@@ -4,6 +4,7 @@
 // failed check and ends with a non-zero status when any failed.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -380,19 +381,33 @@ struct Session {
   zivra::Win32Platform* p = nullptr;
   int step = 0;
   const RecordingAnnotations* annotations = nullptr;
-  // Each live-region event: its window, and the value that window had then.
-  std::vector<std::pair<HWND, std::wstring>> liveChanges;
+  // Each live-region event: its window, the name that window had then, and the window that had
+  // the focus as the event came, in order.
+  struct LiveChange {
+    HWND window;
+    std::wstring name;
+    HWND focus;
+  };
+  std::vector<LiveChange> liveChanges;
+  // Every focus and live-region event, as a screen reader receives them, for the log.
+  std::vector<std::wstring> events;
+  HWND focus = nullptr;
 };
 Session g_session;
 
-void CALLBACK liveRegionChanged(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD,
-                                DWORD) {
+void CALLBACK screenReaderEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child,
+                                DWORD, DWORD) {
   if (object != OBJID_CLIENT || child != CHILDID_SELF || !g_session.annotations) return;
-  const auto& values = g_session.annotations->values;
-  const auto it = values.find(hwnd);
-  g_session.liveChanges.emplace_back(hwnd, it == values.end() || it->second.empty()
-                                               ? std::wstring(L"(no value)")
-                                               : it->second.back());
+  const auto& names = g_session.annotations->names;
+  const auto it = names.find(hwnd);
+  const std::wstring name = it == names.end() ? std::wstring(L"(no name)") : it->second;
+  if (event == EVENT_OBJECT_FOCUS) {
+    g_session.focus = hwnd;
+    g_session.events.push_back(L"focus: " + name);
+  } else {
+    g_session.liveChanges.push_back({hwnd, name, g_session.focus});
+    g_session.events.push_back(L"live region: " + name);
+  }
 }
 
 void CALLBACK sessionStep(HWND, UINT, UINT_PTR, DWORD) {
@@ -429,12 +444,16 @@ void screenReaderNames() {
     g_session = Session{&p, 0, &annotations, {}};
     const HWINEVENTHOOK hook =
         SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
-                        &liveRegionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    check(hook != nullptr, "a live-region event hook is set");
+                        &screenReaderEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    const HWINEVENTHOOK focusHook =
+        SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, &screenReaderEvent,
+                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    check(hook != nullptr && focusHook != nullptr, "the event hooks are set");
     const UINT_PTR timer = SetTimer(nullptr, 0, 200, &sessionStep);
     p.run(zivra::frmZivra::definition(), form);
     KillTimer(nullptr, timer);
     if (hook) UnhookWinEvent(hook);
+    if (focusHook) UnhookWinEvent(focusHook);
     check(g_session.step >= 3, "the session was typed");
   }
   const wchar_t* keys[] = {L"0",
@@ -471,24 +490,45 @@ void screenReaderNames() {
   std::string all;
   for (const auto& v : shown) all += zivra::narrow(v) + "|";
   check(has(L"Error"), "the display's value becomes Error", all);
-  // The result is spoken although the focus is on a key: the display is a polite live region
-  // with an event for each new text; the strip, which repeats the calculation, is not.
-  check(annotations.liveSettings[display] == 1, "the display is a polite live region");
+  // What each key brought is spoken although the focus is on a key: the form's own polite live
+  // region takes it as its name; the displays are no live regions.
+  check(!annotations.liveSettings.contains(display), "the display is no live region");
   check(!annotations.liveSettings.contains(strip), "the strip is no live region");
   std::string spoken;
-  for (const auto& [hwnd, value] : g_session.liveChanges) {
-    spoken += (hwnd == display ? "" : "(not the display) ") + zivra::narrow(value) + "|";
+  for (const auto& e : g_session.events) spoken += zivra::narrow(e) + "|";
+  // The events as a screen reader got them, for the notes.
+  if (const char* log = std::getenv("ZIVRA_SCREEN_READER_LOG")) {
+    if (FILE* out = std::fopen(log, "w")) {
+      for (const auto& e : g_session.events) std::fprintf(out, "%s\n", zivra::narrow(e).c_str());
+      std::fclose(out);
+    }
   }
-  auto announced = [&](const wchar_t* v) {
-    return std::ranges::find(g_session.liveChanges, std::pair<HWND, std::wstring>{display, v}) !=
-           g_session.liveChanges.end();
-  };
-  check(announced(L"15") && announced(L"Error"), "15 and Error are announced:", spoken);
+  const HWND region = g_session.liveChanges.empty() ? nullptr : g_session.liveChanges[0].window;
+  check(region != nullptr && region != display && region != strip,
+        "a live region of the form's own:", spoken);
+  check(region && annotations.liveSettings[region] == 1, "the live region is polite");
   check(
-      std::ranges::all_of(g_session.liveChanges, [&](const auto& c) { return c.first == display; }),
-      "only the display announces:", spoken);
-  check(std::ranges::none_of(g_session.liveChanges, [](const auto& c) { return c.second.empty(); }),
-        "an emptied display announces nothing:", spoken);
+      std::ranges::all_of(g_session.liveChanges, [&](const auto& c) { return c.window == region; }),
+      "only the live region announces:", spoken);
+  // Each text, and the key that has the focus when it is spoken: the one that the key press
+  // moved it to, since the announcement comes after the focus move. Delete after Enter raises
+  // no focus event under Wine (Enter left the focus on the "=" that it disabled): nullptr, not
+  // looked at.
+  const HWND equals = byName(annotations, L"lika med");
+  const HWND zero = byName(annotations, L"0");
+  const std::pair<const wchar_t*, HWND> expected[] = {
+      {L"1", equals},       {L"12", equals},      {L"plus", zero},
+      {L"3", equals},       {L"12+3=15", equals}, {L"rensat", nullptr},
+      {L"delat med", zero}, {L"0", equals},       {L"Felaktig ber\u00E4kning", equals},
+  };
+  for (const auto& [text, focus] : expected) {
+    const auto it =
+        std::ranges::find(g_session.liveChanges, std::wstring(text), &Session::LiveChange::name);
+    check(it != g_session.liveChanges.end(), "announced:", zivra::narrow(text) + " in " + spoken);
+    if (it != g_session.liveChanges.end() && focus) {
+      check(it->focus == focus, "announced after the focus move:", zivra::narrow(text));
+    }
+  }
   check(annotations.cleared.contains(display), "the annotations go with the window");
   check(annotations.refs() == 1, "the service is released");
 }
