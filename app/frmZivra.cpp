@@ -5,6 +5,7 @@
 
 #include "app/EntryLength.h"
 #include "app/KeyAvailability.h"
+#include "app/KeyHints.h"
 #include "app/KeyTable.h"
 #include "app/KeyboardMap.h"
 #include "app/NumberText.h"
@@ -115,6 +116,11 @@ void frmZivra::TypeClipboard() {
   // Each key as if typed: a disabled one is passed over, a digit too many beeps.
   for (const int index : pasted.keys) comSiffra_Click(index);
   if (pasted.stopped) platform_.beep();
+}
+
+std::string frmZivra::ToolTip(Control source) {
+  if (source.name != kComSiffra) return {};
+  return keyHint(source.index, [this](unsigned scanCode) { return platform_.keyLabel(scanCode); });
 }
 
 void frmZivra::Paste() {

@@ -33,6 +33,8 @@ class frmZivra : public FormEvents {
   void Click(Control source) override;
   // The displays' menu item "Klistra in": the clipboard typed as keys.
   void Paste() override;
+  // A key's tooltip: the keyboard key that types it, as the active layout labels it.
+  std::string ToolTip(Control source) override;
 
   // The key handler: a click on comSiffra(index), a mapped key press, and start-up's "C".
   void comSiffra_Click(int index);

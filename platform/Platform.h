@@ -77,6 +77,8 @@ class FormEvents {
   virtual void Click(Control /*source*/) {}
   // The paste item of a text box's context menu.
   virtual void Paste() {}
+  // The tooltip of a control, asked for as it is about to show; empty: none.
+  virtual std::string ToolTip(Control /*source*/) { return {}; }
 };
 
 class Platform {
@@ -127,6 +129,9 @@ class Platform {
   // Has a screen reader speak the text unasked, wherever the focus is, after what it says for
   // the input being handled; carried by the form's window. An empty text says nothing.
   virtual void announce(Control form, std::string_view text) = 0;
+  // What the main-block key at this scan code (set 1, as Windows reports it) shows on the
+  // keyboard layout active now, unshifted, letters in upper case; empty when not known.
+  virtual std::string keyLabel(unsigned scanCode) const = 0;
 
   // The colour dialog, opened with a start colour; returns the chosen colour, or the start
   // colour unchanged when the user cancels. Throws PlatformError when it cannot be shown.

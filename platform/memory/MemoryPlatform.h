@@ -88,7 +88,9 @@ class MemoryPlatform : public FormModel {
   bool settingsFail = false;
   int commits() const { return commits_; }
   MemoryRegistry& memoryRegistry() { return registry_; }
-  std::set<std::string> files;          // paths that exist
+  std::set<std::string> files;  // paths that exist
+  // What the main-block keys show on the active layout, by scan code; none known by default.
+  std::map<unsigned, std::string> keyLabels;
   bool programsStart = true;            // whether startProgram succeeds
   std::vector<std::string> modalForms;  // the forms shown modally, in order
 
@@ -109,6 +111,10 @@ class MemoryPlatform : public FormModel {
   void copyToClipboard(std::string_view text) override { clipboard_ = text; }
   std::string clipboardText() override { return clipboard_; }
   void announce(Control form, std::string_view text) override;
+  std::string keyLabel(unsigned scanCode) const override {
+    const auto it = keyLabels.find(scanCode);
+    return it == keyLabels.end() ? std::string() : it->second;
+  }
   Colour chooseColour(Colour start, ColourDialogFlags flags) override;
   std::string getSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view fallback) override;

@@ -15,6 +15,7 @@
 #include "platform/qt/FormWidgets.h"
 #include "platform/qt/KeyButton.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/ToolTips.h"
 #include "platform/qt/Units.h"
 
 namespace zivra {
@@ -53,6 +54,7 @@ void QtPlatform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
     case ControlKind::TextBox: {
       const bool programWrites = !takesTyping(r);
       auto* edit = programWrites ? new FittedLineEdit(parent) : new QLineEdit(parent);
+      if (programWrites) ToolTips::of(part(f)->client).addDisplay(edit);
       if (!d.copyMenu.empty()) {
         const std::string form(f.def->name);
         CopyMenus::of(part(f)->client).add(edit, qs(d.copyMenu), qs(d.pasteMenu), [this, form] {
@@ -86,6 +88,12 @@ void QtPlatform::buildControl(OpenForm& f, Record& r, const ControlDef& d) {
       QObject::connect(button, &QPushButton::clicked, button, [this, name, index = d.index] {
         click(Control{name, index});
       });
+      // Asked for as it shows, so that it names the keys of the layout in use at that moment.
+      ToolTips::of(part(f)->client)
+          .add(button, [this, form = std::string(f.def->name), name, index = d.index] {
+            const OpenForm* open = this->form(form);
+            return open ? qs(open->events->ToolTip(Control{name, index})) : QString();
+          });
       w = button;
       break;
     }

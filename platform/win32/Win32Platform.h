@@ -61,6 +61,7 @@ class Win32Platform : public FormModel {
   void copyToClipboard(std::string_view text) override;
   std::string clipboardText() override;
   void announce(Control form, std::string_view text) override;
+  std::string keyLabel(unsigned scanCode) const override;
   Colour chooseColour(Colour start, ColourDialogFlags flags) override;
   std::string getSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view fallback) override;

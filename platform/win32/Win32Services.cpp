@@ -249,4 +249,17 @@ bool Win32Platform::fileExists(std::string_view path) const {
          !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
+std::string Win32Platform::keyLabel(unsigned scanCode) const {
+  // The scan code through the layout of this thread now: its key, then the character that key
+  // types unshifted (the top bit marks a dead key, which shows its accent all the same).
+  const HKL layout = GetKeyboardLayout(0);
+  const UINT key = MapVirtualKeyExW(scanCode, MAPVK_VSC_TO_VK_EX, layout);
+  if (key == 0) return {};
+  const UINT typed = MapVirtualKeyExW(key, MAPVK_VK_TO_CHAR, layout) & 0x7FFFFFFFu;
+  if (typed < 0x20 || typed > 0xFFFF) return {};
+  wchar_t shown[2] = {static_cast<wchar_t>(typed), L'\0'};
+  CharUpperW(shown);
+  return narrow(std::wstring(shown));
+}
+
 }  // namespace zivra
