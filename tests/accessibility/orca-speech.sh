@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What Orca says while 12 + 3 = and 1 / 0 = are typed into the Qt calculator, each ending on
-# Shift+0 and again on Enter: Orca runs on the accessibility bus of a virtual display (with
+# Shift+0 and again on Enter, and as the About box opens: Orca runs on the accessibility bus of a virtual display (with
 # with-a11y-bus.sh) and writes what it speaks to its debug file; this prints each key pressed
 # with the speech that followed it. The operators are typed on the main keyboard by place, as
 # on a Swedish keyboard ("+" right of 0, Shift+7, Shift+0), since Orca's desktop layout keeps
@@ -16,6 +16,10 @@ exec bash "$here/with-a11y-bus.sh" bash -c '
   set -euo pipefail
   out=$(mktemp -d)
   trap "rm -rf \"$out\"" EXIT
+  # Orca speaks through speech-dispatcher, which on a machine without sound blocks once it has
+  # failed to open the audio output, and Orca with it. Pointed at a server that is not there,
+  # Orca has no speech server at all and still logs all it would say.
+  export SPEECHD_ADDRESS="unix_socket:$out/no-speech-server"
   # Preferences of its own, never the user'"'"'s.
   orca -u "$out/prefs" --debug-file "$out/debug.txt" >/dev/null 2>&1 &
   orca=$!
@@ -37,6 +41,8 @@ exec bash "$here/with-a11y-bus.sh" bash -c '
   }
   press 1 2 20 3 shift+19 Delete 1 shift+16 0 shift+19
   press Delete 1 2 20 3 Return Delete 1 shift+16 0 Return
+  # The About box, from the menu "Om", and closed again with Esc.
+  press alt+o Return Escape
   kill "$zivra" 2>/dev/null || true
   wait "$zivra" 2>/dev/null || true
   kill "$orca" 2>/dev/null || true
