@@ -80,9 +80,22 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED: return OnDpiChanged(wParam, *reinterpret_cast<const RECT*>(lParam));
     case WM_SYSCOLORCHANGE: return OnSysColorChange();
     case WM_ENDSESSION: return OnEndSession(wParam != 0);
+    case WM_SETCURSOR: return OnSetCursor(wParam, lParam);
+    case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     default: break;
   }
   return DefWindowProcW(hwnd_, msg, wParam, lParam);
+}
+
+LRESULT FormWindow::OnSetCursor(WPARAM wParam, LPARAM lParam) {
+  // Every key passes its cursor request on to the form first: the mouse is over the form.
+  if (OpenForm* f = form()) platform_.onHover(*f);
+  return DefWindowProcW(hwnd_, WM_SETCURSOR, wParam, lParam);
+}
+
+LRESULT FormWindow::OnNotify(NMHDR& request) {
+  if (OpenForm* f = form()) platform_.onToolTipText(*f, request);
+  return 0;
 }
 
 LRESULT FormWindow::OnEraseBackground(HDC dc) {

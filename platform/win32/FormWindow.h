@@ -60,6 +60,8 @@ class FormWindow : public NativeWindow {
   LRESULT OnDpiChanged(WPARAM wParam, const RECT& suggested);
   LRESULT OnSysColorChange();
   LRESULT OnEndSession(bool ending);
+  LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNotify(NMHDR& request);
 
   Win32Platform& platform_;
   std::string form_;

@@ -206,6 +206,7 @@ void Win32Platform::closeForm(OpenForm& f) {
   if (!w->disabledOwners.empty()) SetActiveWindow(w->disabledOwners.front());
   if (w->window && w->window->hwnd()) {
     screenReader_->forgetWithin(w->window->hwnd());
+    toolTips_.forget(w->window->hwnd());
     ShowWindow(w->window->hwnd(), SW_HIDE);
     DestroyWindow(w->window->hwnd());
   }

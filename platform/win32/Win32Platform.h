@@ -21,6 +21,7 @@
 #include "platform/win32/DialogTheme.h"
 #include "platform/win32/Gdi.h"
 #include "platform/win32/ScreenReader.h"
+#include "platform/win32/ToolTips.h"
 #include "platform/win32/resource.h"
 
 namespace zivra {
@@ -152,11 +153,14 @@ class Win32Platform : public FormModel {
   // A right-click at this screen point: the copy menu of the display there; false when there
   // is none, so that the window system goes on as usual.
   bool onContextMenu(OpenForm& form, POINT screen);
-  // The text box with a copy menu under this screen point, inside the form's client area,
-  // and the caption of its copy item.
-  // The text box under the point that has a context menu, or nullptr.
+  // The text box with a context menu under this screen point, inside the form's client area;
+  // nullptr when there is none.
   const Record* copyTarget(const OpenForm& form, POINT screen) const;
   void onCommand(OpenForm& form, int id, int notification);
+  // The mouse moves over the form: its keys' tooltips are set up on the first time.
+  void onHover(OpenForm& form);
+  // A key's tooltip is about to show: its text, from the form's handler.
+  void onToolTipText(OpenForm& form, NMHDR& request);
   void onInitMenuPopup(OpenForm& form, HMENU menu);
   void onMovedBySystem(OpenForm& form);
   void onDpiChanged(OpenForm& form, int dpi, const RECT& suggested);
@@ -179,6 +183,7 @@ class Win32Platform : public FormModel {
   std::vector<PendingSetting> pendingSettings_;
   // The names and descriptions handed to screen readers for each control as it is created.
   std::unique_ptr<ScreenReaderNames> screenReader_;
+  ToolTips toolTips_;
   bool comStarted_ = false;
   struct WindowCloser {
     void operator()(HWND w) const { DestroyWindow(w); }

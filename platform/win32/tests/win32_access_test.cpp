@@ -11,10 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "app/KeyTable.h"
 #include "app/frmZivra.h"
 #include "app/frmZivraDef.h"
 #include "platform/win32/Text.h"
 #include "platform/win32/Win32Platform.h"
+// After windows.h, which the backend's header brings.
+// clang-format off
+#include <commctrl.h>
+// clang-format on
 #include "platform/win32/tests/Checks.h"
 
 namespace {
@@ -535,6 +540,74 @@ void screenReaderNames() {
 
 }  // namespace
 
+// The keys' tooltips on the real calculator: set up when the mouse first comes over the form,
+// one tool for each key, each text the core's, with the key labels of Wine's layout (US on the
+// virtual display: the key that subtracts is labelled "/").
+struct Hints {
+  zivra::Win32Platform* p = nullptr;
+  bool loadedBefore = true;  // a tooltip control before the first hover
+  int tools = -1;
+  std::wstring minus, equals;
+};
+Hints g_hints;
+
+HWND keyCaptioned(HWND form, const wchar_t* caption) {
+  for (HWND w = GetWindow(form, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    wchar_t text[8]{};
+    GetWindowTextW(w, text, 8);
+    if (isOfClass(w, L"Button") && std::wstring(text) == caption) return w;
+  }
+  return nullptr;
+}
+
+std::wstring hintOf(HWND form, HWND tooltip, HWND key) {
+  NMTTDISPINFOW info{};
+  info.hdr.hwndFrom = tooltip;
+  info.hdr.idFrom = reinterpret_cast<UINT_PTR>(key);
+  info.hdr.code = TTN_GETDISPINFOW;
+  info.uFlags = TTF_IDISHWND;
+  SendMessageW(form, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+  return info.lpszText ? info.lpszText : L"(none)";
+}
+
+void CALLBACK hintStep(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  Hints& h = g_hints;
+  const HWND form = h.p->window(zivra::kFrmZivra);
+  auto tooltipOf = [](HWND owner) {
+    HWND t = nullptr;
+    while ((t = FindWindowExW(nullptr, t, L"tooltips_class32", nullptr))) {
+      if (GetWindow(t, GW_OWNER) == owner) return t;
+    }
+    return static_cast<HWND>(nullptr);
+  };
+  h.loadedBefore = tooltipOf(form) != nullptr;
+  const HWND minus = keyCaptioned(form, L"-");
+  SendMessageW(form, WM_SETCURSOR, reinterpret_cast<WPARAM>(minus),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  const HWND tooltip = tooltipOf(form);
+  if (tooltip) {
+    h.tools = static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
+    h.minus = hintOf(form, tooltip, minus);
+    h.equals = hintOf(form, tooltip, keyCaptioned(form, L"="));
+  }
+  h.p->unload(zivra::kForm);
+}
+
+void keyHints(zivra::Win32Platform& p) {
+  zivra::frmZivra form(p);
+  g_hints = Hints{&p};
+  SetTimer(nullptr, 0, 200, &hintStep);
+  p.run(zivra::frmZivra::definition(), form);
+  check(!g_hints.loadedBefore, "the tooltips wait for the first hover");
+  check(g_hints.tools == zivra::kKeyCount,
+        "a tooltip tool for each key:", std::to_string(g_hints.tools));
+  check(g_hints.minus == L"Tangent: / eller numeriska -",
+        "\"-\" names the US layout's key:", zivra::narrow(g_hints.minus));
+  check(g_hints.equals == L"Tangent: Skift+0 eller Enter",
+        "\"=\" names Shift+0 and Enter:", zivra::narrow(g_hints.equals));
+}
+
 int main() {
   zivra::Win32Platform platform{"Zivra"};
   copying(platform);
@@ -542,5 +615,6 @@ int main() {
   focusOncePerKey(platform);
   tabWalksTheKeys(platform);
   screenReaderNames();
+  keyHints(platform);
   return zivra::win32test::finish("win32 access");
 }
