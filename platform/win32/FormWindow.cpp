@@ -81,6 +81,9 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE: return OnSysColorChange();
     case WM_ENDSESSION: return OnEndSession(wParam != 0);
     case WM_SETCURSOR: return OnSetCursor(wParam, lParam);
+    case WM_MOUSEMOVE:
+      if (OpenForm* f = form()) platform_.onMouseOverForm(*f);
+      break;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     default: break;
   }

@@ -9,7 +9,7 @@
 namespace zivra {
 
 ToolTips::~ToolTips() {
-  for (const auto& [form, control] : controls_) DestroyWindow(control);
+  for (const Tips& t : controls_) DestroyWindow(t.control);
   controls_.clear();
   if (library_) FreeLibrary(library_);
 }
@@ -35,21 +35,48 @@ void ToolTips::hover(HWND form, const std::vector<HWND>& tools) {
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
   if (!control) return;
-  for (HWND tool : tools) {
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    // The window itself, while it is enabled and so sees the mouse.
     TTTOOLINFOW info{};
     info.cbSize = sizeof(info);
     info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     info.hwnd = form;
-    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.uId = reinterpret_cast<UINT_PTR>(tools[i]);
     info.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(control, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    // Its area of the form, while it is disabled and the form gets the mouse in its place.
+    info.uFlags = TTF_SUBCLASS;
+    info.uId = i + 1;
+    SendMessageW(control, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
   }
-  controls_.emplace_back(form, control);
+  controls_.push_back({form, control, tools});
+  followLayout(form);
+}
+
+void ToolTips::followLayout(HWND form) {
+  const auto it = std::ranges::find(controls_, form, &Tips::form);
+  if (it == controls_.end()) return;
+  for (std::size_t i = 0; i < it->tools.size(); ++i) {
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof(info);
+    info.hwnd = form;
+    info.uId = i + 1;
+    GetWindowRect(it->tools[i], &info.rect);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&info.rect), 2);
+    SendMessageW(it->control, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
+  }
+}
+
+HWND ToolTips::toolWindow(HWND form, UINT_PTR id, bool idIsWindow) const {
+  const auto it = std::ranges::find(controls_, form, &Tips::form);
+  if (it == controls_.end()) return nullptr;
+  if (idIsWindow) return reinterpret_cast<HWND>(id);
+  return id >= 1 && id <= it->tools.size() ? it->tools[id - 1] : nullptr;
 }
 
 HWND ToolTips::of(HWND form) const {
-  const auto it = std::ranges::find(controls_, form, &std::pair<HWND, HWND>::first);
-  return it == controls_.end() ? nullptr : it->second;
+  const auto it = std::ranges::find(controls_, form, &Tips::form);
+  return it == controls_.end() ? nullptr : it->control;
 }
 
 const wchar_t* ToolTips::keep(std::wstring text) {
@@ -58,9 +85,9 @@ const wchar_t* ToolTips::keep(std::wstring text) {
 }
 
 void ToolTips::forget(HWND form) {
-  std::erase_if(controls_, [&](const auto& c) {
-    if (c.first != form) return false;
-    DestroyWindow(c.second);
+  std::erase_if(controls_, [&](const Tips& t) {
+    if (t.form != form) return false;
+    DestroyWindow(t.control);
     return true;
   });
 }

@@ -159,8 +159,12 @@ class Win32Platform : public FormModel {
   void onCommand(OpenForm& form, int id, int notification);
   // The mouse moves over the form: its keys' tooltips are set up on the first time.
   void onHover(OpenForm& form);
-  // A key's tooltip is about to show: its text, from the form's handler.
+  // The mouse moves over the form itself: the tooltips' areas follow the layout.
+  void onMouseOverForm(OpenForm& form);
+  // A tooltip is about to show: a key's text from the form's handler, a display's whole text
+  // while the display cannot show all of it.
   void onToolTipText(OpenForm& form, NMHDR& request);
+  bool fitsIn(const Record& textBox) const;
   void onInitMenuPopup(OpenForm& form, HMENU menu);
   void onMovedBySystem(OpenForm& form);
   void onDpiChanged(OpenForm& form, int dpi, const RECT& suggested);

@@ -547,7 +547,10 @@ struct Hints {
   zivra::Win32Platform* p = nullptr;
   bool loadedBefore = true;  // a tooltip control before the first hover
   int tools = -1;
-  std::wstring minus, equals;
+  std::wstring minus, equals, shortStrip, longStrip;
+  HWND tooltip = nullptr;
+  std::wstring shown;  // the text of the tooltip that shows over the disabled "-"
+  std::string debug;
 };
 Hints g_hints;
 
@@ -560,14 +563,39 @@ HWND keyCaptioned(HWND form, const wchar_t* caption) {
   return nullptr;
 }
 
-std::wstring hintOf(HWND form, HWND tooltip, HWND key) {
+// The strip's window: the text box in the second frame.
+HWND stripWindow(HWND form) {
+  int frames = 0;
+  for (HWND w = GetWindow(form, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (isFrame(w) && ++frames == 2) return GetWindow(w, GW_CHILD);
+  }
+  return nullptr;
+}
+
+// The text that the form gives the tooltip of a tool, asked as the tooltip asks it.
+std::wstring hintOf(HWND form, HWND tooltip, UINT_PTR tool, UINT flags) {
   NMTTDISPINFOW info{};
   info.hdr.hwndFrom = tooltip;
-  info.hdr.idFrom = reinterpret_cast<UINT_PTR>(key);
+  info.hdr.idFrom = tool;
   info.hdr.code = TTN_GETDISPINFOW;
-  info.uFlags = TTF_IDISHWND;
+  info.uFlags = flags;
   SendMessageW(form, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
   return info.lpszText ? info.lpszText : L"(none)";
+}
+std::wstring hintOf(HWND form, HWND tooltip, HWND window) {
+  return hintOf(form, tooltip, reinterpret_cast<UINT_PTR>(window), TTF_IDISHWND);
+}
+
+void CALLBACK hintShown(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  Hints& h = g_hints;
+  TTTOOLINFOW info{};
+  info.cbSize = sizeof(info);
+  if (h.tooltip &&
+      SendMessageW(h.tooltip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&info))) {
+    h.shown = hintOf(h.p->window(zivra::kFrmZivra), h.tooltip, info.uId, info.uFlags);
+  }
+  h.p->unload(zivra::kForm);
 }
 
 void CALLBACK hintStep(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -585,13 +613,38 @@ void CALLBACK hintStep(HWND, UINT, UINT_PTR timer, DWORD) {
   const HWND minus = keyCaptioned(form, L"-");
   SendMessageW(form, WM_SETCURSOR, reinterpret_cast<WPARAM>(minus),
                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-  const HWND tooltip = tooltipOf(form);
-  if (tooltip) {
-    h.tools = static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
-    h.minus = hintOf(form, tooltip, minus);
-    h.equals = hintOf(form, tooltip, keyCaptioned(form, L"="));
+  h.tooltip = tooltipOf(form);
+  if (!h.tooltip) {
+    h.p->unload(zivra::kForm);
+    return;
   }
-  h.p->unload(zivra::kForm);
+  h.tools = static_cast<int>(SendMessageW(h.tooltip, TTM_GETTOOLCOUNT, 0, 0));
+  h.minus = hintOf(form, h.tooltip, minus);
+  h.equals = hintOf(form, h.tooltip, keyCaptioned(form, L"="));
+  const HWND strip = stripWindow(form);
+  h.p->setText(zivra::kTxtResultat, "12+3=15");
+  h.shortStrip = hintOf(form, h.tooltip, strip);
+  h.p->setText(zivra::kTxtResultat, "1234567890+1234567890*1234567=1,524158E+15");
+  h.longStrip = hintOf(form, h.tooltip, strip);
+  // "-" is disabled at start: the pointer resting on it moves over the form, as the window
+  // system reports it, and the tooltip takes it as the key's.
+  RECT key{};
+  GetWindowRect(minus, &key);
+  POINT centre{(key.left + key.right) / 2, (key.top + key.bottom) / 2};
+  SetCursorPos(centre.x, centre.y);
+  ScreenToClient(form, &centre);
+  SendMessageW(form, WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+  TTHITTESTINFOW hit{};
+  hit.hwnd = form;
+  hit.pt = centre;
+  hit.ti.cbSize = sizeof(hit.ti);
+  const bool found = SendMessageW(h.tooltip, TTM_HITTESTW, 0, reinterpret_cast<LPARAM>(&hit)) != 0;
+  POINT screen{};
+  GetCursorPos(&screen);
+  h.debug = "hit " + std::to_string(found) + " id " + std::to_string(hit.ti.uId) + " under form " +
+            std::to_string(WindowFromPoint(screen) == form) + " under key " +
+            std::to_string(WindowFromPoint(screen) == minus);
+  SetTimer(nullptr, 0, 1500, &hintShown);
 }
 
 void keyHints(zivra::Win32Platform& p) {
@@ -600,12 +653,19 @@ void keyHints(zivra::Win32Platform& p) {
   SetTimer(nullptr, 0, 200, &hintStep);
   p.run(zivra::frmZivra::definition(), form);
   check(!g_hints.loadedBefore, "the tooltips wait for the first hover");
-  check(g_hints.tools == zivra::kKeyCount,
-        "a tooltip tool for each key:", std::to_string(g_hints.tools));
+  // Each window as itself (while it is enabled) and as its area of the form (while not).
+  check(g_hints.tools == 2 * (zivra::kKeyCount + 2),
+        "two tooltip tools for each key and display:", std::to_string(g_hints.tools));
   check(g_hints.minus == L"Tangent: / eller numeriska -",
         "\"-\" names the US layout's key:", zivra::narrow(g_hints.minus));
   check(g_hints.equals == L"Tangent: Skift+0 eller Enter",
         "\"=\" names Shift+0 and Enter:", zivra::narrow(g_hints.equals));
+  check(g_hints.shortStrip.empty(),
+        "a strip text that fits has no tooltip:", zivra::narrow(g_hints.shortStrip));
+  check(g_hints.longStrip == L"1234567890+1234567890*1234567=1,524158E+15",
+        "a strip text that does not fit is the strip's tooltip:", zivra::narrow(g_hints.longStrip));
+  check(g_hints.shown == L"Tangent: / eller numeriska -", "the disabled \"-\" shows its tooltip:",
+        zivra::narrow(g_hints.shown) + " (" + g_hints.debug + ")");
 }
 
 int main() {

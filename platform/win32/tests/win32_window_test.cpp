@@ -545,6 +545,9 @@ int main(int argc, char** argv) {
     twoMonitors(platform);
     return zivra::win32test::finish("win32 windows on two monitors");
   }
+  // The pointer out of the way: a form that it rests over sets up its tooltips, and with them
+  // the common controls, before the first dialog.
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
   colours(platform);
   placement(platform);
   topmost(platform);
