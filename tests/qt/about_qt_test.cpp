@@ -102,6 +102,24 @@ class AboutQtTest : public QObject {
     QCOMPARE(calc().display()->text(), QStringLiteral("7"));
   }
 
+  // A screen reader names the dialog and its focused OK button, not the labels: the title and
+  // version appear as a notification of the dialog's own as it opens.
+  void titleAndVersionAreAnnouncedAsItOpens() {
+    QString told;
+    bool showing = false;
+    const bool shown = withAbout([&](QDialog* dialog) {
+      QWidget* announcer = nullptr;
+      QTRY_VERIFY((announcer = dialog->findChild<QWidget*>(QStringLiteral("announcer"))) &&
+                  announcer->isVisible());
+      told = announcer->accessibleName();
+      showing = announcer->isVisible();
+      dialog->close();
+    });
+    QVERIFY(shown);
+    QVERIFY(showing);
+    QCOMPARE(told, QStringLiteral("Zivra, ") + versionLine());
+  }
+
   void escapeClosesIt() {
     const bool shown =
         withAbout([](QDialog* dialog) { QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape); });

@@ -124,11 +124,24 @@ POINT centreOf(HWND w) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// While the popup menu runs its own loop: choose its first item with the keyboard.
+// The popup menu's items as the last menu showed them.
+std::vector<std::wstring> g_menuItems;
+// The item that the next popup menu chooses: 1 the first.
+int g_menuChoice = 1;
+
+// While the popup menu runs its own loop: note its items and choose one with the keyboard.
 void CALLBACK chooseFirstItem(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   if (HWND menu = FindWindowW(L"#32768", nullptr)) {
-    PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    g_menuItems.clear();
+    if (HMENU items = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0))) {
+      for (int i = 0; i < GetMenuItemCount(items); ++i) {
+        wchar_t text[64]{};
+        GetMenuStringW(items, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+        g_menuItems.emplace_back(text);
+      }
+    }
+    for (int i = 0; i < g_menuChoice; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
   }
   // Whatever happened, the menu ends.
@@ -187,6 +200,48 @@ void contextMenu(zivra::Win32Platform& p) {
     rightClickAt(p, POINT{outer.left + 10, outer.bottom + 40});
     check(clipboardText() == L"before", "no copy menu outside the window");
   });
+}
+
+// The real calculator's displays: both menus show both items with their shortcuts, and "Klistra
+// in" types the clipboard's text as keys.
+struct Pasting {
+  zivra::Win32Platform* p = nullptr;
+  std::vector<std::wstring> items;
+  std::string display, strip;
+};
+Pasting g_pasting;
+
+void CALLBACK pasteStep(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  Pasting& t = g_pasting;
+  const HWND form = t.p->window(zivra::kFrmZivra);
+  setClipboard(L"7 \u00D7 6 =");
+  HWND frame = GetWindow(form, GW_CHILD);
+  while (frame && !isFrame(frame)) frame = GetWindow(frame, GW_HWNDNEXT);
+  g_menuChoice = 2;
+  if (frame) {
+    SetTimer(nullptr, 0, 200, &chooseFirstItem);
+    SendMessageW(form, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(form),
+                 MAKELPARAM(centreOf(frame).x, centreOf(frame).y));
+  }
+  g_menuChoice = 1;
+  t.items = g_menuItems;
+  t.display = t.p->text(zivra::kTxtZivra);
+  t.strip = t.p->text(zivra::kTxtResultat);
+  t.p->unload(zivra::kForm);
+}
+
+void pastingFromTheMenu(zivra::Win32Platform& p) {
+  zivra::frmZivra form(p);
+  g_pasting = Pasting{&p};
+  SetTimer(nullptr, 0, 200, &pasteStep);
+  p.run(zivra::frmZivra::definition(), form);
+  check(g_pasting.items ==
+            std::vector<std::wstring>{L"&Kopiera\tCtrl+Insert", L"Klistra &in\tShift+Insert"},
+        "the display's menu: Kopiera and Klistra in, with their shortcuts:",
+        g_pasting.items.empty() ? std::string("(none)") : zivra::narrow(g_pasting.items.back()));
+  check(g_pasting.display == "42" && g_pasting.strip == "7*6=42",
+        "Klistra in types the clipboard as keys:", g_pasting.display + " " + g_pasting.strip);
 }
 
 // Focus changes, as the window system makes them: every SetFocus that gives the focus to
@@ -672,6 +727,7 @@ int main() {
   zivra::Win32Platform platform{"Zivra"};
   copying(platform);
   contextMenu(platform);
+  pastingFromTheMenu(platform);
   focusOncePerKey(platform);
   tabWalksTheKeys(platform);
   screenReaderNames();
