@@ -92,7 +92,20 @@ void ScreenReaderNames::announce(HWND form, std::string_view text) {
   SetWindowTextW(region, wide.c_str());
   setText(services_, region, PROPID_ACC_NAME, text);
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, region, OBJID_CLIENT, CHILDID_SELF);
+  // A window not shown yet (a form's Load announcing) is no place a screen reader listens to.
+  if (!IsWindowVisible(form)) {
+    if (std::ranges::find(untold_, region) == untold_.end()) untold_.push_back(region);
+    return;
+  }
   NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, region, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void ScreenReaderNames::formShown(HWND form) {
+  std::erase_if(untold_, [&](HWND region) {
+    if (GetParent(region) != form) return false;
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, region, OBJID_CLIENT, CHILDID_SELF);
+    return true;
+  });
 }
 
 void ScreenReaderNames::forgetWithin(HWND root) {
@@ -110,6 +123,7 @@ void ScreenReaderNames::forgetWithin(HWND root) {
   std::erase_if(annotated_, within);
   std::erase_if(displays_, within);
   std::erase_if(liveRegions_, [&](const auto& r) { return within(r.first); });
+  std::erase_if(untold_, within);
 }
 
 }  // namespace zivra

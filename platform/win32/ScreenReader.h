@@ -35,8 +35,11 @@ class ScreenReaderNames {
   void describe(HWND window, const ControlDef& def);
   // A display shows a new text: its value, and the event that tells a screen reader.
   void textShown(HWND window, std::string_view text);
-  // Has a screen reader speak the text unasked: the form's live region takes it as its name.
+  // Has a screen reader speak the text unasked: the form's live region takes it as its name,
+  // and tells it at once, or, while the form is not shown yet, once it is.
   void announce(HWND form, std::string_view text);
+  // The form is shown, with its first focus: what was announced before is told now.
+  void formShown(HWND form);
   // The windows of a form that goes: their annotations go with them.
   void forgetWithin(HWND root);
 
@@ -47,6 +50,7 @@ class ScreenReaderNames {
   // Each form's live region: a window that draws nothing, made on the form's first
   // announcement, and destroyed with the form.
   std::vector<std::pair<HWND, HWND>> liveRegions_;
+  std::vector<HWND> untold_;  // live regions of forms not shown yet, with a text to tell
 };
 
 }  // namespace zivra

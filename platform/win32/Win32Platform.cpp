@@ -156,6 +156,8 @@ void Win32Platform::showForm(OpenForm& f) {
     part(f)->lastFocus = hwndOf(*first);
     SetFocus(part(f)->lastFocus);
   }
+  // What the form's Load had to say, once the window and its focus are there to say it in.
+  screenReader_->formShown(hwnd);
 }
 
 int Win32Platform::run(const FormDef& def, FormEvents& events) {

@@ -436,7 +436,7 @@ HWND byName(const RecordingAnnotations& a, const std::wstring& name) {
   return nullptr;
 }
 
-// The real calculator with the recording service: 12 + 3 Enter, then C 1 / 0 Enter.
+// The real calculator with the recording service: 12 + 3 Enter, then Delete 1 / 0 Enter.
 struct Session {
   zivra::Win32Platform* p = nullptr;
   int step = 0;
@@ -447,11 +447,14 @@ struct Session {
     HWND window;
     std::wstring name;
     HWND focus;
+    bool shown;  // whether the window that the live region is in was shown then
   };
   std::vector<LiveChange> liveChanges;
   // Every focus and live-region event, as a screen reader receives them, for the log.
   std::vector<std::wstring> events;
   HWND focus = nullptr;
+  zivra::frmZivra* form = nullptr;
+  bool inAbout = false;
 };
 Session g_session;
 
@@ -465,34 +468,35 @@ void CALLBACK screenReaderEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG obje
     g_session.focus = hwnd;
     g_session.events.push_back(L"focus: " + name);
   } else {
-    g_session.liveChanges.push_back({hwnd, name, g_session.focus});
+    g_session.liveChanges.push_back(
+        {hwnd, name, g_session.focus, IsWindowVisible(GetAncestor(hwnd, GA_ROOT)) != FALSE});
     g_session.events.push_back(L"live region: " + name);
   }
 }
 
+// One key a step, as a user types.
+constexpr std::pair<UINT, UINT> kSessionKeys[] = {
+    {'1', 0x02},       {'2', 0x03}, {VK_ADD, 0x4E},    {'3', 0x04}, {VK_RETURN, 0x1C},
+    {VK_DELETE, 0x53}, {'1', 0x02}, {VK_DIVIDE, 0x35}, {'0', 0x0B}, {VK_RETURN, 0x1C},
+};
+
 void CALLBACK sessionStep(HWND, UINT, UINT_PTR, DWORD) {
   Session& s = g_session;
-  switch (s.step++) {
-    case 0:
-      for (auto [vk, scan] : {std::pair<UINT, UINT>{'1', 0x02},
-                              {'2', 0x03},
-                              {VK_ADD, 0x4E},
-                              {'3', 0x04},
-                              {VK_RETURN, 0x1C}}) {
-        postKey(vk, scan);
-      }
-      break;
-    case 1:
-      for (auto [vk, scan] : {std::pair<UINT, UINT>{VK_DELETE, 0x53},
-                              {'1', 0x02},
-                              {VK_DIVIDE, 0x35},
-                              {'0', 0x0B},
-                              {VK_RETURN, 0x1C}}) {
-        postKey(vk, scan);
-      }
-      break;
-    case 2: s.p->unload(zivra::kForm); break;
-    default: break;
+  if (s.inAbout) return;
+  const auto step = static_cast<std::size_t>(s.step++);
+  if (step < std::size(kSessionKeys)) {
+    postKey(kSessionKeys[step].first, kSessionKeys[step].second);
+  } else if (step == std::size(kSessionKeys)) {
+    // The About box, opened as its menu item does, and closed a moment later.
+    s.inAbout = true;
+    SetTimer(nullptr, 0, 800, [](HWND, UINT, UINT_PTR t, DWORD) {
+      KillTimer(nullptr, t);
+      g_session.p->unload(zivra::Control{"frmOm"});
+    });
+    s.form->Click(zivra::kMenOmMiniraeknare);
+    s.inAbout = false;
+  } else if (step == std::size(kSessionKeys) + 1) {
+    s.p->unload(zivra::kForm);
   }
 }
 
@@ -502,6 +506,7 @@ void screenReaderNames() {
     zivra::Win32Platform p{"Zivra", &annotations};
     zivra::frmZivra form(p);
     g_session = Session{&p, 0, &annotations, {}};
+    g_session.form = &form;
     const HWINEVENTHOOK hook =
         SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
                         &screenReaderEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
@@ -514,7 +519,7 @@ void screenReaderNames() {
     KillTimer(nullptr, timer);
     if (hook) UnhookWinEvent(hook);
     if (focusHook) UnhookWinEvent(focusHook);
-    check(g_session.step >= 3, "the session was typed");
+    check(g_session.step > static_cast<int>(std::size(kSessionKeys)) + 1, "the session was typed");
   }
   const wchar_t* keys[] = {L"0",
                            L"1",
@@ -563,6 +568,12 @@ void screenReaderNames() {
       std::fclose(out);
     }
   }
+  // The About box tells its title and version once it shows, in a live region of its own.
+  const auto about = std::ranges::find(
+      g_session.liveChanges, std::wstring(L"Zivra, Version 1.0.15"), &Session::LiveChange::name);
+  check(about != g_session.liveChanges.end() && about->shown,
+        "the About box tells its title and version as it shows:", spoken);
+  if (about != g_session.liveChanges.end()) g_session.liveChanges.erase(about);
   const HWND region = g_session.liveChanges.empty() ? nullptr : g_session.liveChanges[0].window;
   check(region != nullptr && region != display && region != strip,
         "a live region of the form's own:", spoken);
