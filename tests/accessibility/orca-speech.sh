@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # What Orca says while 12 + 3 = and 1 / 0 = are typed into the Qt calculator, each ending on
-# Shift+0 and again on Enter, and as the About box opens: Orca runs on the accessibility bus of a virtual display (with
-# with-a11y-bus.sh) and writes what it speaks to its debug file; this prints each key pressed
-# with the speech that followed it. The operators are typed on the main keyboard by place, as
-# on a Swedish keyboard ("+" right of 0, Shift+7, Shift+0), since Orca's desktop layout keeps
-# the keypad's for itself; Orca echoes each key as the display's keymap names it, on the virtual
-# display the US one ("streck" for the key right of 0). Orca speaks in the language of LANG (sv_SE.UTF-8 for Swedish, where
-# that locale is installed). Needs what with-a11y-bus.sh needs, xdotool and orca.
+# Shift+0 and again on Enter, and as the About box opens: Orca runs on the accessibility bus
+# of a virtual display (with with-a11y-bus.sh) and writes what it would speak to its debug
+# file; this prints each key pressed with the speech that followed it. The operators are typed
+# on the main keyboard by place, as on a Swedish keyboard ("+" right of 0, Shift+7, Shift+0),
+# since Orca's desktop layout keeps the keypad's for itself; Orca echoes each key as the
+# display's keymap names it, on the virtual display the US one ("streck" for the key right of
+# 0). Orca speaks in the language of LANG (sv_SE.UTF-8 for Swedish, where that locale is
+# installed). Needs what with-a11y-bus.sh needs, xdotool and orca.
 #   orca-speech.sh ZIVRA_PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
