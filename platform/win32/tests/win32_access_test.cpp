@@ -208,6 +208,7 @@ struct Pasting {
   zivra::Win32Platform* p = nullptr;
   std::vector<std::wstring> items;
   std::string display, strip;
+  std::string typed;  // the display after Delete, Shift+Insert and Ctrl+V
 };
 Pasting g_pasting;
 
@@ -228,7 +229,27 @@ void CALLBACK pasteStep(HWND, UINT, UINT_PTR timer, DWORD) {
   t.items = g_menuItems;
   t.display = t.p->text(zivra::kTxtZivra);
   t.strip = t.p->text(zivra::kTxtResultat);
-  t.p->unload(zivra::kForm);
+  // Then Shift+Insert and Ctrl+V, typed as the keyboard does, each pasting "12".
+  setClipboard(L"12");
+  SetForegroundWindow(form);
+  auto key = [](WORD vk, bool up) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (vk == VK_INSERT ? KEYEVENTF_EXTENDEDKEY : 0);
+    return in;
+  };
+  INPUT keys[] = {key(VK_DELETE, false),  key(VK_DELETE, true), key(VK_SHIFT, false),
+                  key(VK_INSERT, false),  key(VK_INSERT, true), key(VK_SHIFT, true),
+                  key(VK_CONTROL, false), key('V', false),      key('V', true),
+                  key(VK_CONTROL, true)};
+  SendInput(static_cast<UINT>(std::size(keys)), keys, sizeof(INPUT));
+  SetTimer(nullptr, 0, 500, [](HWND, UINT, UINT_PTR later, DWORD) {
+    KillTimer(nullptr, later);
+    g_pasting.typed = g_pasting.p->text(zivra::kTxtZivra);
+    g_pasting.p->unload(zivra::kForm);
+  });
 }
 
 void pastingFromTheMenu(zivra::Win32Platform& p) {
@@ -242,6 +263,7 @@ void pastingFromTheMenu(zivra::Win32Platform& p) {
         g_pasting.items.empty() ? std::string("(none)") : zivra::narrow(g_pasting.items.back()));
   check(g_pasting.display == "42" && g_pasting.strip == "7*6=42",
         "Klistra in types the clipboard as keys:", g_pasting.display + " " + g_pasting.strip);
+  check(g_pasting.typed == "1212", "Shift+Insert and Ctrl+V paste:", g_pasting.typed);
 }
 
 // Focus changes, as the window system makes them: every SetFocus that gives the focus to
