@@ -150,7 +150,7 @@ QRect ReadOnlyLineEdit::textArea() const {
 QRect ReadOnlyLineEdit::characterRect(int offset) const {
   const QString shown = displayText();
   if (offset < 0 || offset >= shown.size()) return {};
-  const QFontMetrics metrics(font());
+  const QFontMetrics metrics(shownFont(), this);
   const QRect area = textArea();
   const int width = metrics.horizontalAdvance(shown);
   const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());

@@ -3,6 +3,7 @@
 // and the read-only displays as text that can be read but not edited.
 #pragma once
 
+#include <QFont>
 #include <QLineEdit>
 #include <QRect>
 
@@ -28,6 +29,8 @@ class ReadOnlyLineEdit : public QLineEdit {
   // The area the text is laid out in, as a line edit lays it out: the style's contents less
   // the text margins and the line edit's own small margin at either side.
   virtual QRect textArea() const;
+  // The font the text is drawn in: the box's own, unless the box draws its text itself.
+  virtual QFont shownFont() const { return font(); }
 };
 
 // What makes Orca speak a text while the focus is on a key. Orca (43, as in Debian 12) speaks

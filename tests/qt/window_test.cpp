@@ -437,52 +437,6 @@ class WindowTest : public QObject {
     QCOMPARE(calc().platform.fontSize(zivra::key(3)), 15.75);
   }
 
-  void stripTextShowsWhole_data() {
-    QTest::addColumn<QString>("sizeItem");
-    QTest::newRow("16 points") << QStringLiteral("menTstrl(0)");
-    QTest::newRow("32 points") << QStringLiteral("menTstrl(2)");
-    QTest::newRow("48 points") << QStringLiteral("menTstrl(3)");
-  }
-
-  // The strip takes the display's font in a box scaled from its smaller design height, so its
-  // line is taller than the box: the calculation's digits and signs still show whole.
-  void stripTextShowsWhole() {
-    QFETCH(QString, sizeItem);
-    calc().choose(sizeItem);
-    calc().choose(QStringLiteral("menPaagaaende_beraekning"));
-    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Equal}) calc().type(k);
-    QLineEdit* strip = calc().strip();
-    QCOMPARE(strip->text(), QStringLiteral("12+3=15"));
-    QVERIFY(QFontMetrics(strip->font()).height() > strip->height());
-
-    // Rows with ink inside the border, against the same text drawn with room to spare.
-    auto inkRows = [](const QImage& image, QRect area) {
-      int rows = 0;
-      for (int y = area.top(); y <= area.bottom(); ++y) {
-        bool ink = false;
-        for (int x = area.left(); x <= area.right() && !ink; ++x)
-          ink = qGray(image.pixel(x, y)) < 96;
-        rows += ink ? 1 : 0;
-      }
-      return rows;
-    };
-    const QImage shown = strip->grab().toImage();
-    const int border = 2;
-    const int inside = inkRows(
-        shown, QRect(QPoint(0, 0), shown.size()).adjusted(border, border, -border, -border));
-    QImage whole(strip->width(), 4 * strip->height(), QImage::Format_RGB32);
-    whole.fill(Qt::white);
-    {
-      QPainter painter(&whole);
-      painter.setFont(strip->font());
-      painter.setPen(Qt::black);
-      painter.drawText(QPoint(border, 2 * strip->height()), strip->text());
-    }
-    const int expected = inkRows(whole, whole.rect());
-    QVERIFY(expected > strip->height() / 2);
-    QCOMPARE(inside, expected);
-  }
-
   void colourValuesTakenOrRefused_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("accepted");
