@@ -22,29 +22,64 @@ void fill(HDC dc, const RECT& r, COLORREF colour) {
   FillRect(dc, &r, brush.get());
 }
 
-// How far the digits of the selected font reach above and below the baseline, in pixels.
-struct DigitExtent {
+// What the strip can show, to be seen whole: the digits and signs of a calculation, its comma,
+// whose tail reaches below the baseline, the error text "Felaktig beräkning" with its g's, and
+// j and p, which go deeper than g in some faces.
+constexpr wchar_t kReach[] = L"0123456789,+-*/=EFelaktigberäkningjp";
+
+// How far that text's ink reaches above and below the baseline in the selected font, in
+// pixels, from the glyphs' outlines.
+struct Reach {
   int above = 0;
   int below = 0;
+  int height() const { return above + below; }
 };
 
-DigitExtent digitExtent(HDC dc, const TEXTMETRICW& metrics) {
-  DigitExtent extent;
+Reach reachOf(HDC dc) {
+  Reach reach;
   const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
   bool measured = false;
-  for (wchar_t digit = L'0'; digit <= L'9'; ++digit) {
+  for (const wchar_t* c = kReach; *c; ++c) {
     GLYPHMETRICS glyph{};
-    if (GetGlyphOutlineW(dc, digit, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR) {
+    if (GetGlyphOutlineW(dc, *c, GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR) {
       continue;
     }
     measured = true;
-    extent.above = std::max(extent.above, static_cast<int>(glyph.gmptGlyphOrigin.y));
-    extent.below = std::max(extent.below, static_cast<int>(glyph.gmBlackBoxY) -
-                                              static_cast<int>(glyph.gmptGlyphOrigin.y));
+    reach.above = std::max(reach.above, static_cast<int>(glyph.gmptGlyphOrigin.y));
+    reach.below = std::max(reach.below, static_cast<int>(glyph.gmBlackBoxY) -
+                                            static_cast<int>(glyph.gmptGlyphOrigin.y));
   }
-  // A font without outlines: the digits take the ascent less the room for accents.
-  if (!measured) extent = {metrics.tmAscent - metrics.tmInternalLeading, 0};
-  return extent;
+  if (!measured) {
+    // A font without outlines: its ascent less the room for accents, and its descent.
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    reach = {metrics.tmAscent - metrics.tmInternalLeading, metrics.tmDescent};
+  }
+  return reach;
+}
+
+// Left free inside the box: a row above the text and one below it, so that no glyph touches
+// the sunken edge.
+constexpr int kSpare = 2;
+
+// The same face as `font`, made just small enough that the text's reach fits `room` rows, or
+// none when it fits as it is. Selects what it measures into dc and leaves `font` selected.
+Font fittedFont(HDC dc, HFONT font, int room) {
+  Font fitted;
+  if (room <= 0 || reachOf(dc).height() <= room) return fitted;
+  LOGFONTW face{};
+  if (GetObjectW(font, sizeof(face), &face) == 0) return fitted;
+  const int tall = reachOf(dc).height();
+  // In proportion first, then a pixel at a time while hinting keeps it too tall.
+  int height = std::max(1, static_cast<int>(std::abs(face.lfHeight)) * room / tall);
+  for (; height >= 1; --height) {
+    face.lfHeight = -height;
+    fitted = Font(CreateFontIndirectW(&face));
+    if (!fitted) break;
+    Selected trial(dc, fitted.get());
+    if (reachOf(dc).height() <= room) break;
+  }
+  return fitted;
 }
 
 COLORREF asColorref(Colour c) {
@@ -132,13 +167,15 @@ void drawTextBox(const DRAWITEMSTRUCT& item, const Look& look) {
               horizontal(look.align) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     return;
   }
-  // The line is taller than the box, as the strip's is: no inner margins, and the baseline
-  // placed so that the digits, which have no descenders, stand whole in the middle of the box.
-  const DigitExtent digits = digitExtent(dc, metrics);
-  const int height = digits.above + digits.below;
-  const int baseline = static_cast<int>(box.top) +
-                       std::max(0, (static_cast<int>(box.bottom - box.top) - height) / 2) +
-                       digits.above;
+  // The line is taller than the box, as the strip's is at every size (the box grows with the
+  // font): no inner margins, and the same face made just small enough that the digits, the
+  // comma's tail and the descenders all fit, in the middle of the box.
+  const int rows = static_cast<int>(box.bottom - box.top);
+  const Font fitted = fittedFont(dc, look.font, rows - kSpare);
+  Selected shown(dc, fitted ? fitted.get() : look.font);
+  const Reach reach = reachOf(dc);
+  const int baseline =
+      static_cast<int>(box.top) + std::max(0, (rows - reach.height()) / 2) + reach.above;
   UINT align = TA_LEFT;
   int x = box.left;
   if (look.align == TextAlign::Right) {
