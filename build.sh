@@ -27,8 +27,9 @@ window_check_packages=(xvfb)
 # The program's own windows on X11, under a window manager; under others as well, and on two
 # monitors that xrandr sets up.
 window_check_packages+=(openbox x11-utils xdotool icewm x11-xserver-utils)
-# Tools that the test command's checks call.
-check_packages=(python3)
+# Tools that the test command's checks call, and the locales that they start the program in
+# (sv_SE.UTF-8 is generated below).
+check_packages=(python3 locales)
 # What a screen reader sees: the accessibility bus on a virtual display, read over AT-SPI.
 accessibility_check_packages=(xvfb xdotool dbus at-spi2-core python3-pyatspi)
 check_packages+=("${accessibility_check_packages[@]}")
@@ -59,6 +60,13 @@ case "$mode" in
     packages+=("${test_packages[@]}" "${window_check_packages[@]}" "${check_packages[@]}"
                "${ship_test_packages[@]}" "${fuzz_packages[@]}")
     install_missing_packages "${packages[@]}"
+    # The checks start the program in the Swedish locale too, which a fresh system has not
+    # generated.
+    if ! locale -a 2>/dev/null | grep -qix 'sv_SE\.utf-\?8'; then
+      sudo=()
+      [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+      "${sudo[@]}" localedef -i sv_SE -f UTF-8 sv_SE.UTF-8
+    fi
     # As in CI, a compiler warning fails the build.
     build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZIVRA_TESTS=ON -DZIVRA_BENCH=ON
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300

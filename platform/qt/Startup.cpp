@@ -1,8 +1,11 @@
 // The desktop side of start-up: platform choice and desktop entry name.
 #include "platform/qt/Startup.h"
 
+#include <langinfo.h>
 #include <QGuiApplication>
+
 #include <algorithm>
+#include <clocale>
 #include <string_view>
 
 #include "app/Version.h"
@@ -54,6 +57,15 @@ QtArguments::QtArguments(int argc, char** argv, const EnvLookup& env) : args_(ar
 void nameDesktopEntry() {
   QGuiApplication::setDesktopFileName(
       QString::fromUtf8(kAppId.data(), static_cast<qsizetype>(kAppId.size())));
+}
+
+void useUtf8Characters() {
+  const std::string_view codeset = nl_langinfo(CODESET);
+  if (codeset == "UTF-8" || codeset == "utf8") return;
+  // Only the character set: numbers and messages keep the locale's own conventions.
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, name)) return;
+  }
 }
 
 bool windowSystemReportsPositions() {

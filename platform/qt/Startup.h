@@ -36,6 +36,13 @@ class QtArguments {
 // id), so that a desktop shows the window under the launcher's name and icon.
 void nameDesktopEntry();
 
+// Makes the C library's character set UTF-8 when the locale's is not, as in the POSIX locale
+// of a bare container, and leaves the rest of the locale as it is. Qt hands Xlib every window
+// title as UTF-8, and Xlib reads it in the C library's character set to write the title that
+// window managers without _NET_WM_NAME show (WM_NAME): in the POSIX locale "Färg" became
+// "FÃ¤rg". Called after QApplication, which sets the locale from the environment.
+void useUtf8Characters();
+
 // Whether the window system tells a program where its window is. Wayland does not: it reports
 // every window at 0, 0, and that must not replace the position the calculator keeps.
 bool windowSystemReportsPositions();

@@ -78,6 +78,7 @@ int main(int argc, char* argv[]) {
   qInstallMessageHandler(startupMessages);
   QApplication app(args.argc(), args.argv());
   qInstallMessageHandler(nullptr);
+  zivra::useUtf8Characters();
   // Before any widget is made, so that the menu bar's overflow icon waits until it is shown.
   QApplication::setStyle(new zivra::DeferredIconStyle);
   QApplication::setApplicationName(QStringLiteral("zivra"));

@@ -9,6 +9,11 @@
 # prepare_wine_prefix [--unmanaged]
 #   Sets up WINEPREFIX (wineboot). With --unmanaged, Wine draws every window's frame itself,
 #   as on a display with no window manager.
+# Wine names the Unix files of Windows paths in the locale's character set: in the POSIX locale
+# of a bare container it cannot make a folder whose name has an "å", which the checks do (as a
+# Swedish user's folders have). Outside a UTF-8 locale the checks run Wine in C.UTF-8.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then export LC_ALL=C.UTF-8; fi
+
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver="$(dirname "$(readlink -f "$wine")")/wineserver"
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver || echo wineserver)
