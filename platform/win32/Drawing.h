@@ -27,7 +27,8 @@ COLORREF readableOn(COLORREF text, COLORREF background);
 void drawKey(const DRAWITEMSTRUCT& item, const Look& look, bool framed);
 // A one-line text on its background, inside the sunken border the window draws around it.
 // When the font's line is taller than the box, as the strip's is, the text has no inner
-// margins and its baseline is placed so that the digits show whole.
+// margins and is drawn in the same face made just small enough that the digits, the comma's
+// tail and the descenders of g, j and p stand whole in the middle of the box.
 void drawTextBox(const DRAWITEMSTRUCT& item, const Look& look);
 // A text that wraps at word boundaries, from the top.
 void drawLabel(const DRAWITEMSTRUCT& item, const Look& look);

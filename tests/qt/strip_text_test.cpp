@@ -1,8 +1,8 @@
 // The strip's text stands whole in its box at every font size, on the real window: the digits,
 // the comma's tail below the baseline and the descenders of g, j and p. The strip takes the
 // display's font size in a box scaled from its own smaller design height, so its font's line
-// is taller than the box. Run once per scale (QT_SCALE_FACTOR), the image read in the screen's
-// own pixels.
+// is taller than the box. Run once per scale (QT_SCALE_FACTOR or a font resolution), the image
+// read in the screen's own pixels.
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -66,10 +66,11 @@ class StripTextTest : public QObject {
 
   void stripTextShowsWholeAtEverySize() {
     QLineEdit* strip = calc().strip();
-    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+    // What the run asks for: QT_SCALE_FACTOR, or a font resolution (QT_FONT_DPI, as Xft.dpi
+    // gives on X11), from which Qt scales the whole window.
+    const double scale = qEnvironmentVariableIsSet("ZIVRA_EXPECTED_SCALE")
+                             ? qEnvironmentVariable("ZIVRA_EXPECTED_SCALE").toDouble()
                              : 1.0;
-    // The scale asked for is the one drawn at: the check reads the screen's own pixels.
     QCOMPARE(strip->devicePixelRatioF(), scale);
     calc().choose(QStringLiteral("menTstrl(0)"));  // 16 points
     QStringList faults;
