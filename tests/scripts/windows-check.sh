@@ -62,12 +62,12 @@ fi
 . tools/lib/virtual-display.sh
 # Runs a Windows check program on a virtual display of its own, which ends with the program's
 # Wine session. The helper's display number is one that no other server holds, also when other
-# checks start theirs at the same time.
+# checks start theirs at the same time. The screen is 1024 x 768 unless screen_size says.
 on_virtual_display() (
   folder=$(mktemp -d)
   trap 'kill "$virtual_display_pid" 2>/dev/null; rm -rf "$folder"' EXIT
-  start_virtual_display "$folder" 1024x768x24 || exit 1
-  "$wine" "$1" 2>/dev/null | tr -d '\r'
+  start_virtual_display "$folder" "${screen_size:-1024x768x24}" || exit 1
+  "$wine" "$@" 2>/dev/null | tr -d '\r'
   status=${PIPESTATUS[0]}
   "$wineserver" -w 2>/dev/null || true
   exit "$status"
@@ -108,5 +108,23 @@ else
     echo "windows: the window checks on two monitors failed"
     failed=$((failed + 1))
   fi
+  # The calculator's strip on its real window at each resolution a user may set (Wine's
+  # LogPixels, read when its session starts), in a prefix of its own; the screen is large
+  # enough for the window at 48 points and 192 DPI.
+  (
+    export WINEPREFIX="$build_dir/wineprefix-dpi" screen_size=2400x1800x24
+    prepare_wine_prefix
+    for dpi in 96 120 144 192; do
+      for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
+        "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+      done
+      "$wine" reg delete 'HKCU\Software\VELMO Zivra' /f >/dev/null 2>&1 || true
+      "$wineserver" -w 2>/dev/null || true
+      if ! on_virtual_display "$build_dir/bin/win32_strip_test.exe" "$dpi"; then
+        echo "windows: the strip checks at $dpi DPI failed"
+        exit 1
+      fi
+    done
+  ) || failed=$((failed + 1))
 fi
 [ "$failed" -eq 0 ]

@@ -18,6 +18,7 @@
 #include "platform/win32/Text.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/tests/Checks.h"
+#include "platform/win32/tests/StripInk.h"
 #include "tests/ColourValues.h"
 
 namespace {
@@ -381,38 +382,12 @@ void colourDialog(zivra::Win32Platform& p) {
         "the colour dialog's library is loaded once the dialog has opened");
 }
 
-// The first and last rows of a 32-bit bitmap, within `area`, that hold ink (pixels clearly
-// darker than the white background: a thin stroke, as the comma's tail, is smoothed to grey);
-// top > bottom when there is none.
-struct Rows {
-  int top = 1;
-  int bottom = 0;
-  int height() const { return bottom - top + 1; }
-};
-
-Rows inkRows(const std::uint32_t* pixels, int stride, const RECT& area) {
-  Rows rows;
-  bool any = false;
-  for (int y = area.top; y < area.bottom; ++y) {
-    bool ink = false;
-    for (int x = area.left; x < area.right && !ink; ++x) {
-      const std::uint32_t p = pixels[y * stride + x];
-      ink = ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF)) / 3 < 200;
-    }
-    if (!ink) continue;
-    if (!any) rows.top = y;
-    rows.bottom = y;
-    any = true;
-  }
-  return rows;
-}
-
 // The strip at every size from 16 to 48 points at 96, 120, 144 and 192 DPI: the display's font
 // in a box scaled from its smaller design height (285 twips at 16 points, less the sunken
-// edge). The digits, the comma's tail and the descenders of g, j and p show whole: no ink on
-// the box's first or last row, where a cut glyph would end, the comma's tail below the
-// digits' baseline and a full stop's, the descenders well below it, and nothing outside.
+// edge), drawn as the window draws it, in the middle of a white bitmap. Its text stands whole
+// (StripInk.h), and nothing is drawn outside the box.
 void stripText() {
+  using zivra::win32test::Rows;
   for (int dpi : {96, 120, 144, 192}) {
     for (int points = 16; points <= 48; ++points) {
       const double twipsPerPixel = 1440.0 / dpi;
@@ -431,13 +406,12 @@ void stripText() {
                       FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                       CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Arial");
       const auto* pixels = static_cast<const std::uint32_t*>(bits);
+      const std::string at = std::to_string(points) + " points at " + std::to_string(dpi) + " DPI";
       RECT all{0, 0, width, height};
       DRAWITEMSTRUCT item{};
       item.hDC = dc;
       item.rcItem = {0, box, width, 2 * box};
-      // The strip's own box, in the middle of a white bitmap; the rows of ink inside it and
-      // outside it.
-      auto drawn = [&](const wchar_t* text, int* outside = nullptr) {
+      auto drawn = [&](const wchar_t* text) {
         FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         zivra::Look look;
         look.back = RGB(255, 255, 255);
@@ -447,42 +421,13 @@ void stripText() {
         look.align = zivra::TextAlign::Left;
         zivra::drawTextBox(item, look);
         GdiFlush();
-        if (outside) {
-          const Rows above = inkRows(pixels, width, {0, 0, width, box});
-          const Rows below = inkRows(pixels, width, {0, 2 * box, width, height});
-          *outside = std::max(0, above.height()) + std::max(0, below.height());
-        }
-        return inkRows(pixels, width, item.rcItem);
+        const Rows above = zivra::win32test::inkRows(pixels, width, {0, 0, width, box});
+        const Rows below = zivra::win32test::inkRows(pixels, width, {0, 2 * box, width, height});
+        check(above.height() <= 0 && below.height() <= 0,
+              "the strip draws nothing outside its box:", zivra::narrow(text) + ", " + at);
+        return zivra::win32test::inkRows(pixels, width, item.rcItem);
       };
-      const std::string at = std::to_string(points) + " points at " + std::to_string(dpi) +
-                             " DPI, box rows " + std::to_string(box) + " to " +
-                             std::to_string(2 * box - 1);
-
-      const Rows digits = drawn(L"0123456789");
-      check(digits.height() >= 0.6 * box, "the digits fill most of the strip at", at);
-      const int baseline = digits.bottom;
-      for (const wchar_t* text :
-           {L"0123456789", L"1,5*2", L"Felaktig ber\u00E4kning", L"jjj ppp", L"-1,234568E+07"}) {
-        int outside = 0;
-        const Rows rows = drawn(text, &outside);
-        const std::string detail = zivra::narrow(text) + ", " + at + ": ink on rows " +
-                                   std::to_string(rows.top) + " to " + std::to_string(rows.bottom);
-        check(rows.height() > 0 && rows.top > box && rows.bottom < 2 * box - 1,
-              "the strip's text shows whole:", detail);
-        check(outside == 0, "the strip draws nothing outside its box:", detail);
-      }
-      const Rows comma = drawn(L"1,5*2");
-      const Rows stop = drawn(L"1.5*2");
-      const double tail = std::max(1.0, 0.08 * digits.height());
-      check(comma.bottom - baseline >= tail && comma.bottom - stop.bottom >= tail,
-            "the comma's tail shows below the baseline at",
-            at + ": baseline " + std::to_string(baseline) + ", comma to " +
-                std::to_string(comma.bottom) + ", full stop to " + std::to_string(stop.bottom));
-      for (const wchar_t* text : {L"Felaktig ber\u00E4kning", L"jjj ppp"}) {
-        const Rows rows = drawn(text);
-        check(rows.bottom - baseline >= 0.15 * digits.height(),
-              "the descenders show:", zivra::narrow(text) + ", " + at);
-      }
+      zivra::win32test::checkStripText(drawn, box, 2 * box, at);
 
       SelectObject(dc, old);
       DeleteObject(font);
