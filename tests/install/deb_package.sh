@@ -44,11 +44,13 @@ done
   fail "the package does not hold the 9 icons"
 dpkg-deb -x "$deb" "$out/root"
 program=$out/root/usr/bin/zivra
-file "$program" | grep -q ', stripped' || fail "usr/bin/zivra is not stripped"
+# file and readelf speak the locale's language (readelf in sv_SE.UTF-8 says "Typ:" and
+# "flaggor: PIE"): what is matched below is their English, the C locale's.
+LC_ALL=C file "$program" | grep -q ', stripped' || fail "usr/bin/zivra is not stripped"
 
 # Hardening, as the loader and the C library see it in the binary.
-header=$(readelf -hW "$program") dynamic=$(readelf -dW "$program")
-segments=$(readelf -lW "$program") symbols=$(readelf --dyn-syms -W "$program")
+elf() { LC_ALL=C readelf "$@" "$program"; }
+header=$(elf -hW) dynamic=$(elf -dW) segments=$(elf -lW) symbols=$(elf --dyn-syms -W)
 if ! grep -q 'Type: *DYN' <<<"$header" || ! grep -q 'FLAGS_1.*PIE' <<<"$dynamic"; then
   fail "usr/bin/zivra is not a position-independent executable"
 fi
