@@ -6,20 +6,9 @@
 # status must stay non-zero. Each case on a virtual X display of its own, typed with xdotool.
 #   lost_display.sh ZIVRA_PROGRAM
 set -uo pipefail
-. "$(dirname "$0")/../../tools/lib/virtual-display.sh"
+. "$(dirname "$0")/../../tools/lib/x-check.sh"
 program=$1
-scratch=$(mktemp -d)
-xvfb=
-bus=
-cleanup() {
-  [ -n "$bus" ] && kill "$bus" 2>/dev/null
-  [ -n "$xvfb" ] && kill -KILL "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-start_session_bus "$scratch" || { echo "FAIL: the session bus did not start"; exit 1; }
-bus=$session_bus_pid
+begin_x_check --no-display
 export XDG_CONFIG_HOME=$scratch/config
 settings="$XDG_CONFIG_HOME/VELMO Zivra.conf"
 failures=0

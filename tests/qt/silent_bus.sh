@@ -5,21 +5,9 @@
 # Runs the real program on a virtual X display with such a bus.
 #   silent_bus.sh ZIVRA_PROGRAM
 set -uo pipefail
-. "$(dirname "$0")/../../tools/lib/virtual-display.sh"
+. "$(dirname "$0")/../../tools/lib/x-check.sh"
 program=$1
-scratch=$(mktemp -d)
-xvfb=
-bus=
-cleanup() {
-  [ -n "$bus" ] && kill "$bus" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-start_virtual_display "$scratch" 1024x768x24 ||
-  { echo "FAIL: the virtual display did not start"; exit 1; }
-xvfb=$virtual_display_pid
+begin_x_check --no-bus
 
 # The bus: accepts every connection, keeps it open, reads nothing and writes nothing.
 /usr/bin/python3 -c '

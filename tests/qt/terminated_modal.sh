@@ -8,24 +8,9 @@
 # Runs the real program on a virtual X display (no window manager) and types with xdotool.
 #   terminated_modal.sh ZIVRA_PROGRAM
 set -uo pipefail
-. "$(dirname "$0")/../../tools/lib/virtual-display.sh"
+. "$(dirname "$0")/../../tools/lib/x-check.sh"
 program=$1
-scratch=$(mktemp -d)
-xvfb=
-bus=
-cleanup() {
-  [ -n "$bus" ] && kill "$bus" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-start_virtual_display "$scratch" 1280x1024x24 ||
-  { echo "FAIL: the virtual display did not start"; exit 1; }
-xvfb=$virtual_display_pid
-start_session_bus "$scratch" || { echo "FAIL: the session bus did not start"; exit 1; }
-bus=$session_bus_pid
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+begin_x_check 1280x1024x24
 
 stored=$'[Licenser]\nKLeft=1500\nKTop=900\nTStrl=16\n'
 failures=0

@@ -5,25 +5,10 @@
 # (Ctrl+Insert copies it).
 #   two_byte_separator.sh ZIVRA_PROGRAM
 set -uo pipefail
-. "$(dirname "$0")/../../tools/lib/virtual-display.sh"
+. "$(dirname "$0")/../../tools/lib/x-check.sh"
 program=$1
-scratch=$(mktemp -d)
-xvfb=
-bus=
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-  [ -n "$bus" ] && kill "$bus" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY LANGUAGE
-start_virtual_display "$scratch" 1024x768x24 ||
-  { echo "FAIL: the virtual display did not start"; exit 1; }
-xvfb=$virtual_display_pid
-start_session_bus "$scratch" || { echo "FAIL: the session bus did not start"; exit 1; }
-bus=$session_bus_pid
+begin_x_check
+unset LANGUAGE
 export XDG_CONFIG_HOME=$scratch/config
 failures=0
 

@@ -7,26 +7,9 @@
 # Runs the real program on a virtual X display (no window manager) and types with xdotool.
 #   window_titles.sh ZIVRA_PROGRAM
 set -uo pipefail
-. "$(dirname "$0")/../../tools/lib/virtual-display.sh"
+. "$(dirname "$0")/../../tools/lib/x-check.sh"
 program=$1
-scratch=$(mktemp -d)
-xvfb=
-bus=
-zivra=
-cleanup() {
-  [ -n "$zivra" ] && kill -KILL "$zivra" 2>/dev/null
-  [ -n "$bus" ] && kill "$bus" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-start_virtual_display "$scratch" 1024x768x24 ||
-  { echo "FAIL: the virtual display did not start"; exit 1; }
-xvfb=$virtual_display_pid
-start_session_bus "$scratch" || { echo "FAIL: the session bus did not start"; exit 1; }
-bus=$session_bus_pid
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+begin_x_check
 export XDG_CONFIG_HOME="$scratch/config"
 mkdir -p "$XDG_CONFIG_HOME"
 
@@ -68,8 +51,8 @@ for name in "${locales[@]}"; do
   else
     env -u LC_ALL -u LC_CTYPE LANG="$name" "$program" >"$scratch/out" 2>&1 &
   fi
-  zivra=$!
-  main=$(timeout 10 xdotool search --sync --onlyvisible --pid "$zivra" 2>/dev/null | head -1)
+  pid=$!
+  main=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
   if [ -z "$main" ]; then
     fail "$name: the window did not open"; cat "$scratch/out"
   else
@@ -77,7 +60,7 @@ for name in "${locales[@]}"; do
       fail "$name: the main window's titles are '$(titles "$main")', not 'Zivra|Zivra'"
     xdotool windowfocus --sync "$main" 2>/dev/null
     xdotool key --delay 150 alt+i b Return
-    dialog=$(other_window "$zivra" "$main")
+    dialog=$(other_window "$pid" "$main")
     if [ -z "$dialog" ]; then
       fail "$name: the colour dialog did not open"
     else
@@ -93,9 +76,9 @@ for name in "${locales[@]}"; do
         fail "$name: no window is found by the title \"Färg\""
     fi
   fi
-  kill -KILL "$zivra" 2>/dev/null
-  wait "$zivra" 2>/dev/null
-  zivra=
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=
   echo "checked $name"
 done
 
