@@ -192,17 +192,23 @@ void frmZivra::Load() {
 
 void frmZivra::Unload() {
   unloaded_ = true;
+  // The window closes all the same; the settings stored before stay as they were.
+  if (!saveSettings())
+    platform_.messageBox("Inställningarna kunde inte sparas.", MessageStyle::Information,
+                         kAppTitle);
+}
+
+bool frmZivra::saveSettings() {
   try {
     licenser_.SparaInstaellningar(platform_);
+    return true;
   } catch (const std::exception& e) {
-    // The window closes all the same; the settings stored before stay as they were.
     saveFailure_ = e.what();
     // Plain writes: the formatted ones would bring printf's whole engine into zivra.exe.
     std::fputs("zivra: the settings could not be saved: ", stderr);
     std::fputs(e.what(), stderr);
     std::fputc('\n', stderr);
-    platform_.messageBox("Inställningarna kunde inte sparas.", MessageStyle::Information,
-                         kAppTitle);
+    return false;
   }
 }
 
@@ -212,14 +218,8 @@ void frmZivra::SaveAtForcedEnd() {
     platform_.setMetric(kForm, Metric::Left, aboutReturn_->first);
     platform_.setMetric(kForm, Metric::Top, aboutReturn_->second);
   }
-  try {
-    licenser_.SparaInstaellningar(platform_);
-  } catch (const std::exception& e) {
-    saveFailure_ = e.what();
-    std::fputs("zivra: the settings could not be saved: ", stderr);
-    std::fputs(e.what(), stderr);
-    std::fputc('\n', stderr);
-  }
+  // No box: the display it would show on is gone.
+  saveSettings();
 }
 
 void frmZivra::menOmMiniraeknare_Click() {

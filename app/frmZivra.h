@@ -53,6 +53,8 @@ class frmZivra : public FormEvents {
 
  private:
   void Avsluta();
+  // Stores the settings; on failure keeps the reason and says it on stderr, and returns false.
+  bool saveSettings();
   // Each character of the clipboard's text as a key press to the key handler; one beep at the
   // first character that no key types.
   void TypeClipboard();
