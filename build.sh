@@ -38,9 +38,10 @@ check_packages+=("${accessibility_check_packages[@]}")
 check_packages+=(xvfb xdotool libxtst6 xclip)
 # The packaging and desktop checks: the validators of the launcher entry and the metainfo,
 # weston with XWayland for the Wayland checks, the Debian package tools (the package is built
-# from debian/ with debhelper), and NSIS for the Windows installer.
-ship_test_packages=(desktop-file-utils appstream weston xwayland x11-utils dpkg-dev debhelper file
-                    lintian nsis unzip)
+# from debian/ with debhelper, and dpkg-buildpackage insists on build-essential), NSIS for the
+# Windows installer, and git, from which the packages take their file list and time stamp.
+ship_test_packages=(desktop-file-utils appstream weston xwayland x11-utils dpkg-dev build-essential
+                    debhelper file lintian nsis unzip git)
 
 . tools/lib/packages.sh
 
