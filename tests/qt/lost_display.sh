@@ -7,6 +7,7 @@
 #   lost_display.sh ZIVRA_PROGRAM
 set -uo pipefail
 . "$(dirname "$0")/../../tools/lib/x-check.sh"
+. "$(dirname "$0")/../../tools/lib/processes.sh"
 program=$1
 begin_x_check --no-display
 export XDG_CONFIG_HOME=$scratch/config
@@ -52,14 +53,10 @@ run_case() {
     xkill -id "$main" >/dev/null
   fi
   local status=running
-  for _ in $(seq 200); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      status=$?
-      break
-    fi
-    sleep 0.05
-  done
+  if ended_within "$pid" 10; then
+    wait "$pid"
+    status=$?
+  fi
   kill -KILL "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
   xvfb=
