@@ -17,6 +17,7 @@
 set -euo pipefail
 base=${ZIVRA_DEBIAN_BASE:+$(readlink -f "$ZIVRA_DEBIAN_BASE")}
 cd "$(dirname "$0")/../.."
+. tools/lib/debian-root.sh
 [ "$(id -u)" -eq 0 ] || { echo "debian-build-check: run as root (chroot, mount)"; exit 2; }
 mirror=${ZIVRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 user=builder
@@ -32,38 +33,13 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "debian-build-check: $*"; exit 1; }
 step() { echo; echo "== $*"; }
-in_root() {
-  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive "$@"
-}
 
 step "the source package and the .deb, built here"
 here_deb=$(ZIVRA_DEB_PACKAGE_DIR=$work/here bash tools/debian-package.sh)
 version=$(dpkg-parsechangelog -S Version)
 
 step "a clean Debian 12 in $root"
-if [ -n "$base" ]; then
-  tar -C "$root" -xzf "$base"
-else
-  command -v debootstrap >/dev/null || apt-get install -y -qq --no-install-recommends debootstrap
-  debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-    { cat "$work/debootstrap.log"; fail "debootstrap failed"; }
-fi
-rm -f "$root/etc/apt/sources.list"
-cat >"$root/etc/apt/sources.list.d/debian.sources" <<SOURCES
-Types: deb
-URIs: $mirror
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb
-URIs: ${mirror%/debian}/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+make_debian_root
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" && mounts+=("$root/dev/pts")
 in_root useradd --create-home "$user"

@@ -23,6 +23,7 @@ deb=${1:+$(readlink -f "$1")}
 base=${ZIVRA_DEBIAN_BASE:+$(readlink -f "$ZIVRA_DEBIAN_BASE")}
 screenshot=${ZIVRA_SCREENSHOT:+$(readlink -f "$ZIVRA_SCREENSHOT")}
 cd "$(dirname "$0")/../.."
+. tools/lib/debian-root.sh
 . tools/lib/virtual-display.sh
 [ "$(id -u)" -eq 0 ] || { echo "debian-install-check: run as root (chroot, mount)"; exit 2; }
 mirror=${ZIVRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
@@ -46,11 +47,6 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "debian-install-check: $*"; exit 1; }
 step() { echo; echo "== $*"; }
-# Runs a command in the root as root, with a clean environment.
-in_root() {
-  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive "$@"
-}
 # Every file and link of the system, without the ones that come and go with any apt run.
 system_files() {
   (cd "$root" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./tmp \
@@ -60,30 +56,7 @@ system_files() {
 }
 
 step "a clean Debian 12 in $root"
-if [ -n "$base" ]; then
-  tar -C "$root" -xzf "$base"
-else
-  command -v debootstrap >/dev/null || apt-get install -y -qq --no-install-recommends debootstrap
-  debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-    { cat "$work/debootstrap.log"; fail "debootstrap failed"; }
-  rm -f "$work/debootstrap.log"
-fi
-# The archive as Debian 12's own images name it: the release, its updates and security fixes.
-rm -f "$root/etc/apt/sources.list"
-cat >"$root/etc/apt/sources.list.d/debian.sources" <<EOF
-Types: deb
-URIs: $mirror
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb
-URIs: ${mirror%/debian}/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+make_debian_root
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
 mount -t sysfs sys "$root/sys" && mounts+=("$root/sys")
 mount -t tmpfs shm "$root/dev/shm" && mounts+=("$root/dev/shm")
