@@ -17,24 +17,9 @@ cmake --build "$build_dir" --parallel >/dev/null
 exe="$build_dir/bin/zivra.exe"
 probe="$build_dir/bin/zivra-probe.exe"
 
-# A virtual display of this check's own, on a number that no other X server holds.
-. tools/lib/virtual-display.sh
-display_files=$(mktemp -d)
-xvfb=""
-zivra=""
-cleanup() {
-  if [ -n "$zivra" ]; then kill "$zivra" 2>/dev/null || true; fi
-  # The prefix is this check's own: its Wine services end with it.
-  "$wineserver" -k 2>/dev/null || true
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$display_files"
-}
-trap cleanup EXIT
-start_virtual_display "$display_files" 1024x768x24 || { echo "gui: Xvfb did not start"; exit 1; }
-xvfb=$virtual_display_pid
-
-# Wine draws every window's frame itself: there is no window manager on the display.
-prepare_wine_prefix --unmanaged
+# A virtual display and a Wine prefix of this check's own; Wine draws every window's frame
+# itself, there being no window manager on the display.
+begin_wine_check gui
 # A first start: no stored settings.
 "$wine" reg delete 'HKCU\Software\VELMO Zivra' /f >/dev/null 2>&1 || true
 

@@ -7,7 +7,6 @@
 #   ZIVRA_WIN_BUILD_DIR   the cross build with zivra.exe and zivra-probe.exe (default: build-win)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-. tools/lib/virtual-display.sh
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
 . tools/lib/wine.sh
 . tools/lib/settings-table.sh
@@ -19,19 +18,7 @@ table="$build_dir/bin/zivra-settings-table.exe"
 for f in "$exe" "$probe" "$writer" "$table"; do
   [ -f "$f" ] || { echo "registry: $f is missing"; exit 1; }
 done
-work=$(mktemp -d)
-xvfb="" zivra=""
-cleanup() {
-  if [ -n "$zivra" ]; then kill "$zivra" 2>/dev/null || true; fi
-  "$wineserver" -k 2>/dev/null || true
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_virtual_display "$work" 1024x768x24 || { echo "registry: Xvfb did not start"; exit 1; }
-xvfb=$virtual_display_pid
-# Wine draws every window's frame itself: there is no window manager on the display.
-prepare_wine_prefix --unmanaged
+begin_wine_check registry
 
 key='HKCU\Software\VELMO Zivra\Licenser'
 failed=0

@@ -12,7 +12,6 @@
 #   ZIVRA_ROUNDS          how many rounds (default 40)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-. tools/lib/virtual-display.sh
 build_dir="${ZIVRA_WIN_BUILD_DIR:-$PWD/build-win}"
 exe="${ZIVRA_WIN_EXE:-$build_dir/bin/zivra.exe}"
 probe="$build_dir/bin/zivra-probe.exe"
@@ -23,17 +22,7 @@ export WINEDEBUG=-all WINEPREFIX="$build_dir/wineprefix-two-closes"
 for f in "$exe" "$probe" "$closer"; do
   [ -f "$f" ] || { echo "two closes: $f is missing"; exit 1; }
 done
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  "$wineserver" -k 2>/dev/null || true
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-start_virtual_display "$work" 1024x768x24 || { echo "two closes: Xvfb did not start"; exit 1; }
-xvfb=$virtual_display_pid
-prepare_wine_prefix --unmanaged
+begin_wine_check "two closes"
 
 key='HKCU\Software\VELMO Zivra\Licenser'
 # Two sets of settings that differ in every value.
