@@ -7,24 +7,12 @@
 # its own in the output folder.
 #   windows-key-hint-screenshots.sh OUTPUT_FOLDER [CROSS_BUILD_FOLDER]
 set -euo pipefail
-. "$(dirname "$0")/../lib/virtual-display.sh"
 out=$(mkdir -p "$1" && cd "$1" && pwd)
 build=${2:-$(cd "$(dirname "$0")/../.." && pwd)/build-win}
 . "$(dirname "$0")/../lib/wine.sh"
 export WINEDEBUG=-all WINEPREFIX="$out/wineprefix-hints"
 
-display_files=$(mktemp -d)
-xvfb=""
-cleanup() {
-  "$wineserver" -k 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$display_files"
-}
-trap cleanup EXIT
-start_virtual_display "$display_files" 800x600x24 ||
-  { echo "screenshots: Xvfb did not start"; exit 1; }
-xvfb=$virtual_display_pid
-prepare_wine_prefix --unmanaged
+begin_wine_check screenshots 800x600x24
 
 menu=${ZIVRA_MENU_HEIGHT:-20}
 for layout in se us de; do

@@ -7,26 +7,13 @@
 # the output folder.
 #   windows-screenshots.sh light|dark|contrast OUTPUT_FOLDER [CROSS_BUILD_FOLDER]
 set -euo pipefail
-. "$(dirname "$0")/../lib/virtual-display.sh"
 scheme=$1
 out=$(mkdir -p "$2" && cd "$2" && pwd)
 build=${3:-$(cd "$(dirname "$0")/../.." && pwd)/build-win}
 . "$(dirname "$0")/../lib/wine.sh"
 export WINEDEBUG=-all WINEPREFIX="$out/wineprefix-$scheme"
 
-display_files=$(mktemp -d)
-xvfb=""
-cleanup() {
-  "$wineserver" -k 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$display_files"
-}
-trap cleanup EXIT
-start_virtual_display "$display_files" 800x600x24 ||
-  { echo "screenshots: Xvfb did not start"; exit 1; }
-xvfb=$virtual_display_pid
-
-prepare_wine_prefix --unmanaged
+begin_wine_check screenshots 800x600x24
 # Wine's own visual theme would paint over the colour scheme.
 "$wine" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive \
   /t REG_SZ /d 0 /f >/dev/null 2>&1
